@@ -1,7 +1,7 @@
 #include "deflate/DeflateBuffers.h"
 
 // The window has one byte of history in front of offset 0 (the slide keeps there the
-// byte that leaves the window) and a few bytes of slack behind its end; make_unique with
+// byte that leaves the window) and 32 bytes of slack behind its end; make_unique with
 // an array value-initialises, so every buffer starts zeroed.
 TDeflateBuffers::TDeflateBuffers()
     : windowStore_(std::make_unique<uint8_t[]>(kWindowFront + kWindowSize + kWindowBack)),

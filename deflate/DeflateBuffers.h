@@ -48,7 +48,9 @@ class TDeflateBuffers {
 
  private:
   static constexpr unsigned kWindowFront = 8;
-  static constexpr unsigned kWindowBack = 8;
+  // Behind the window's end: the match check compares 32 bytes at a time and may read up
+  // to 31 bytes past a match that ends there.
+  static constexpr unsigned kWindowBack = 32;
   std::unique_ptr<uint8_t[]> windowStore_;
   std::unique_ptr<uint16_t[]> link_;
   std::unique_ptr<uint16_t[]> head_;

@@ -31,6 +31,10 @@ uint64_t matcher_avx2::RunMatchFinder(TDeflateIO& io, TDeflateBuffers& buffers,
   return TMatchFinder(io, buffers, block, level, decisions).Run();
 }
 
+bool matcher_avx2::MatchBytesEqual(const uint8_t* a, const uint8_t* b, unsigned len) {
+  return SameBytes(a, b, len);
+}
+
 #if defined(__clang__)
 #pragma clang attribute pop
 #else
@@ -41,6 +45,10 @@ uint64_t matcher_avx2::RunMatchFinder(TDeflateIO& io, TDeflateBuffers& buffers,
 
 uint64_t matcher_avx2::RunMatchFinder(TDeflateIO&, TDeflateBuffers&, THuffmanBlock&, int,
                                       TDeflateDecisions&) {
+  throw Exception("The AVX2 match finder needs an x86-64 processor");
+}
+
+bool matcher_avx2::MatchBytesEqual(const uint8_t*, const uint8_t*, unsigned) {
   throw Exception("The AVX2 match finder needs an x86-64 processor");
 }
 

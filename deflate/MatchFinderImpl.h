@@ -120,17 +120,45 @@ inline unsigned MatchLength(const uint8_t* a, const uint8_t* b) {
 }
 #endif
 
-// Whether the len bytes (3 to 258) at a and b are equal: whole words, the last one
-// overlapping the one before, instead of a library call for a few bytes.
+#if defined(TAVELO_MATCHER_AVX2)
+// Whether the len bytes (3 to 258) at a and b are equal: 32 bytes per compare, the last
+// compare's mask cut to the bytes that remain. Up to 32 bytes, which most matches are,
+// that is one compare and no branch on len: a loop of word compares costs a mispredicted
+// exit per match when the lengths vary. The bytes read past len lie within the window's
+// slack (TDeflateBuffers) and do not count.
 inline bool SameBytes(const uint8_t* a, const uint8_t* b, unsigned len) {
-  if (len >= 8) {
-    for (unsigned i = 0; i + 8 < len; i += 8)
-      if (Load64(a + i) != Load64(b + i)) return false;
-    return Load64(a + len - 8) == Load64(b + len - 8);
+  unsigned off = 0;
+  for (; len - off > 32; off += 32) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + off));
+    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + off));
+    if (static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, y))) != 0xFFFFFFFFu)
+      return false;
   }
-  if (len >= 4) return Load32(a) == Load32(b) && Load32(a + len - 4) == Load32(b + len - 4);
-  return Load16(a) == Load16(b) && Load16(a + len - 2) == Load16(b + len - 2);
+  const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + off));
+  const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + off));
+  const uint32_t differ = ~static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, y)));
+  return _bzhi_u32(differ, len - off) == 0;
 }
+#else
+// Whether the len bytes (3 to 258) at a and b are equal: 16 bytes per step in two words,
+// the last step's words masked to the bytes that remain. Up to 16 bytes that is one step
+// and no branch on len: a loop of word compares costs a mispredicted exit per match when
+// the lengths vary. The bytes read past len lie within the window's slack
+// (TDeflateBuffers) and do not count.
+inline bool SameBytes(const uint8_t* a, const uint8_t* b, unsigned len) {
+  unsigned off = 0;
+  for (; len - off > 16; off += 16) {
+    if (((Load64(a + off) ^ Load64(b + off)) | (Load64(a + off + 8) ^ Load64(b + off + 8))) != 0)
+      return false;
+  }
+  const unsigned rest = len - off;  // 1 to 16
+  const uint64_t lo = Load64(a + off) ^ Load64(b + off);
+  const uint64_t hi = Load64(a + off + 8) ^ Load64(b + off + 8);
+  const uint64_t loMask = rest >= 8 ? ~0ull : (1ull << (8 * rest)) - 1;
+  const uint64_t hiMask = rest > 8 ? ~0ull >> (8 * (16 - rest)) : 0;
+  return ((lo & loMask) | (hi & hiMask)) == 0;
+}
+#endif
 
 // The tables that Insert writes, held by value so that a loop can keep them in registers.
 // Without the extra chains the 3-byte chain's heads are head; with them, bucket3 holds in

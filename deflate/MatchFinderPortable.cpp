@@ -9,3 +9,7 @@ uint64_t matcher_portable::RunMatchFinder(TDeflateIO& io, TDeflateBuffers& buffe
                                           TDeflateDecisions& decisions) {
   return TMatchFinder(io, buffers, block, level, decisions).Run();
 }
+
+bool matcher_portable::MatchBytesEqual(const uint8_t* a, const uint8_t* b, unsigned len) {
+  return SameBytes(a, b, len);
+}
