@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "layers/Evidence.h"
 #include "layers/FileKind.h"
 #include "layers/LayerFunction.h"
 
@@ -40,7 +41,7 @@ std::string RecognitionJson(const TExecuteReport& report) {
     out += "{\"name\": " + JsonString(f.name) + ", \"kind\": " + JsonString(layers::FileKindName(f.kind)) +
            ", \"function\": " +
            (f.function.IsKnown() ? JsonString(layers::FunctionName(f.function)) : "null") +
-           ", \"evidence\": " + (f.evidence.empty() ? "null" : JsonString(f.evidence)) + "}";
+           ", \"evidence\": " + (f.evidence.IsNone() ? "null" : JsonString(layers::EvidenceText(f.evidence))) + "}";
   }
   out += "], \"warnings\": [";
   for (size_t i = 0; i < report.warnings.size(); ++i)

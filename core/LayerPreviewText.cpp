@@ -1,13 +1,18 @@
 #include "core/LayerPreviewText.h"
 
+#include "layers/Evidence.h"
 #include "layers/LayerFunction.h"
 
 namespace {
 
+std::string EvidenceLine(const layers::Evidence& evidence) {
+  return "\n依据：" + layers::EvidenceTextChinese(evidence);
+}
+
 std::string FileLine(const layers::PlannedLayer& layer) {
   std::string line = "将取：" + layer.file;
   if (layer.function.IsKnown()) line += "（" + layers::FunctionNameChinese(layer.function) + "）";
-  if (!layer.evidence.empty()) line += "\n依据：" + layer.evidence;
+  if (!layer.evidence.IsNone()) line += EvidenceLine(layer.evidence);
   return line;
 }
 
@@ -45,7 +50,7 @@ std::string LayerTooltipText(const layers::PlannedLayer& layer) {
   if (layer.source == layers::LayerSource::Missing) {
     tip += "文件没有找到：*." + layer.code;
     if (!layer.recognisedFile.empty())
-      tip += "\n识别模式将取：" + layer.recognisedFile + "\n依据：" + layer.recognisedEvidence;
+      tip += "\n识别模式将取：" + layer.recognisedFile + EvidenceLine(layer.recognisedEvidence);
   } else {
     tip += FileLine(layer);
   }
@@ -57,6 +62,6 @@ const std::string& LayerRowFile(const layers::PlannedLayer& layer) {
   return layer.file.empty() ? layer.recognisedFile : layer.file;
 }
 
-const std::string& LayerRowEvidence(const layers::PlannedLayer& layer) {
-  return layer.file.empty() ? layer.recognisedEvidence : layer.evidence;
+std::string LayerRowEvidence(const layers::PlannedLayer& layer) {
+  return layers::EvidenceTextChinese(layer.file.empty() ? layer.recognisedEvidence : layer.evidence);
 }

@@ -1,6 +1,6 @@
 // The words the windows show for a previewed layer: its mark (what Execute would take), the
-// Chinese state that names the mark, and the tooltip with the file and the evidence. Shared
-// by the Qt window and the Windows window, so both say the same thing (UTF-8).
+// Chinese state that names the mark, and the tooltip with the file and the evidence, all in
+// Chinese. Shared by the Qt window and the Windows window, so both say the same thing (UTF-8).
 #pragma once
 
 #include <string>
@@ -35,4 +35,4 @@ std::string LayerTooltipText(const layers::PlannedLayer& layer);
 
 // The file a panel row names (the one taken, else the one recognition offers) and its evidence.
 const std::string& LayerRowFile(const layers::PlannedLayer& layer);
-const std::string& LayerRowEvidence(const layers::PlannedLayer& layer);
+std::string LayerRowEvidence(const layers::PlannedLayer& layer);

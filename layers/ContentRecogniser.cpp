@@ -87,7 +87,7 @@ std::string_view AttributeValue(std::string_view text) {
   return text.substr(0, end);
 }
 
-MaybeFinding FromX2Value(std::string_view value, std::string evidence) {
+MaybeFinding FromX2Value(std::string_view value, Evidence evidence) {
   std::optional<LayerFunction> function = FunctionFromX2(value);
   if (!function) return std::nullopt;
   return Finding{*function, std::move(evidence)};
@@ -98,7 +98,7 @@ MaybeFinding FindX2Attribute(std::string_view head) {
   size_t at = FindIgnoringCase(head, marker);
   if (at == std::string_view::npos) return std::nullopt;
   std::string_view value = AttributeValue(head.substr(at + marker.size()));
-  return FromX2Value(value, "X2 attribute %TF.FileFunction," + Quotable(value) + "*%");
+  return FromX2Value(value, {EvidenceKind::X2Attribute, {Quotable(value)}});
 }
 
 // "G04 #@! TF.FileFunction,...*" in Gerber, "; #@! TF.FileFunction,..." in Excellon.
@@ -115,8 +115,8 @@ MaybeFinding FindX2Comment(std::string_view head) {
     if (!StartsWithIgnoringCase(rest, kFileFunction)) continue;
     std::string_view value = AttributeValue(rest.substr(kFileFunction.size()));
     std::string end = lead == ";" ? "" : "*";
-    return FromX2Value(value, "X2 attribute as comment " + std::string(lead) + " #@! TF.FileFunction," +
-                                  Quotable(value) + end);
+    const std::string comment = std::string(lead) + " #@! TF.FileFunction," + Quotable(value) + end;
+    return FromX2Value(value, {EvidenceKind::X2Comment, {comment}});
   }
   return std::nullopt;
 }

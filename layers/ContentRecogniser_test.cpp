@@ -16,7 +16,7 @@ namespace {
 
 std::string Describe(const MaybeFinding& finding) {
   if (!finding) return "none";
-  return FunctionName(finding->function) + " | " + finding->evidence;
+  return FunctionName(finding->function) + " | " + EvidenceText(finding->evidence);
 }
 
 TEST(DetectKind, TellsGerberExcellonAndOtherApart) {
@@ -180,9 +180,10 @@ TEST(ReadContentFacts, QuotesOfBadBytesAreBoundedAndPrintable) {
   MaybeFinding finding = ReadContentFacts(head, "").x2Attribute;
   ASSERT_TRUE(finding);
   EXPECT_FALSE(finding->function.IsKnown());
-  EXPECT_LT(finding->evidence.size(), 120u);
-  EXPECT_EQ(finding->evidence.find_first_of("\x01\xff"), std::string::npos);
-  EXPECT_EQ(finding->evidence.rfind("X2 attribute %TF.FileFunction,Other,??xxx", 0), 0u);
+  const std::string text = EvidenceText(finding->evidence);
+  EXPECT_LT(text.size(), 120u);
+  EXPECT_EQ(text.find_first_of("\x01\xff"), std::string::npos);
+  EXPECT_EQ(text.rfind("X2 attribute %TF.FileFunction,Other,??xxx", 0), 0u);
 }
 
 }  // namespace

@@ -50,10 +50,10 @@ MaybeFinding FindingFromPlatingComments(std::string_view head) {
     }
   }
   if (!plated.empty() && !nonPlated.empty()) {
-    return Finding{{FunctionKind::Drill}, "Excellon comments " + plated + " and " + nonPlated};
+    return Finding{{FunctionKind::Drill}, {EvidenceKind::PlatingComments, {plated, nonPlated}}};
   }
-  if (!plated.empty()) return Finding{{FunctionKind::DrillPlated}, "Excellon comment " + plated};
-  if (!nonPlated.empty()) return Finding{{FunctionKind::DrillNonPlated}, "Excellon comment " + nonPlated};
+  if (!plated.empty()) return Finding{{FunctionKind::DrillPlated}, {EvidenceKind::PlatingComment, {plated}}};
+  if (!nonPlated.empty()) return Finding{{FunctionKind::DrillNonPlated}, {EvidenceKind::PlatingComment, {nonPlated}}};
   return std::nullopt;
 }
 

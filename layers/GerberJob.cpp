@@ -210,8 +210,7 @@ void GerberJobFindings::Add(const std::string& jobName, std::string_view json) {
     Entry& entry = byName_[StrUpperAscii(NamePart(job.path))];
     if (entry.finding && entry.finding->function != *function) entry.conflicting = true;
     if (!entry.finding) {
-      entry.finding = Finding{*function, "Gerber job file " + jobName + " (" +
-                                             Quotable(job.fileFunction) + ")"};
+      entry.finding = Finding{*function, {EvidenceKind::JobFile, {jobName, Quotable(job.fileFunction)}}};
     }
   }
 }

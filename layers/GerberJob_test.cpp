@@ -58,7 +58,7 @@ TEST(GerberJobFindings, LooksUpByNamePartAndDropsDisagreements) {
   GerberJobFindings jobs;
   jobs.Add("board-job.gbrjob", kKiCadJob);
   EXPECT_EQ(FunctionName(jobs.For("BOARD-F_CU.GBR")->function), "top copper");
-  EXPECT_EQ(jobs.For("board-F_Cu.gbr")->evidence, "Gerber job file board-job.gbrjob (Copper,L1,Top)");
+  EXPECT_EQ(EvidenceText(jobs.For("board-F_Cu.gbr")->evidence), "Gerber job file board-job.gbrjob (Copper,L1,Top)");
   EXPECT_EQ(FunctionName(jobs.For("board-In1_Cu.gbr")->function), "inner copper 1");
   EXPECT_EQ(FunctionName(jobs.For("board-Edge_Cuts.gbr")->function), "outline");
   EXPECT_EQ(FunctionName(jobs.For("board-F_Fab.gbr")->function), "unknown");  // decides: not a layer

@@ -13,6 +13,8 @@ namespace {
 
 constexpr size_t kMaxLayerLines = 64;
 
+Evidence HeaderComment(std::string_view line) { return {EvidenceKind::HeaderComment, {Quotable(line)}}; }
+
 struct LayerLine {
   std::string line;  // the comment as written, for the evidence
   std::string name;  // the name after "Layer:", upper case, blanks kept
@@ -118,13 +120,13 @@ MaybeFinding AllegroFilm(const std::vector<LayerLine>& lines) {
       case AllegroRecord::Irrelevant: break;
       case AllegroRecord::Function:
         if (decided && decided->function != function) return std::nullopt;
-        if (!decided) decided = Finding{function, "header comment " + Quotable(line.line)};
+        if (!decided) decided = Finding{function, HeaderComment(line.line)};
         break;
     }
   }
   if (decided && inner) return std::nullopt;  // an inner etch beside an outer one: a mixed film
   if (decided) return decided;
-  if (outline && !inner) return Finding{{FunctionKind::Outline}, "header comment " + Quotable(outline->line)};
+  if (outline && !inner) return Finding{{FunctionKind::Outline}, HeaderComment(outline->line)};
   return std::nullopt;
 }
 
@@ -164,11 +166,11 @@ MaybeFinding PcbTitle(std::string_view head) {
       {"outline", FunctionKind::Outline},
   };
   for (const Entry& entry : kGroups) {
-    if (title == entry.group) return Finding{{entry.kind}, "header comment " + Quotable(titleLine)};
+    if (title == entry.group) return Finding{{entry.kind}, HeaderComment(titleLine)};
   }
   // pcb-rnd's name for every inner copper group, whatever its place in the stack.
   if (title == "Intern") {
-    Finding inner{{}, "header comment " + Quotable(titleLine) + ": inner copper of unknown number"};
+    Finding inner{{}, {EvidenceKind::HeaderCommentUnnumberedInner, {Quotable(titleLine)}}};
     inner.unnumberedInnerCopper = true;
     return inner;
   }
@@ -183,7 +185,7 @@ MaybeFinding FindingFromHeaderLayerNames(std::string_view head) {
   if (lines.empty()) return std::nullopt;
   if (lines.size() == 1) {
     LayerFunction function = EasyEdaLayer(lines[0].name);
-    if (function.IsKnown()) return Finding{function, "header comment " + Quotable(lines[0].line)};
+    if (function.IsKnown()) return Finding{function, HeaderComment(lines[0].line)};
   }
   return AllegroFilm(lines);
 }

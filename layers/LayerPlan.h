@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "layers/Evidence.h"
 #include "layers/FileKind.h"
 #include "layers/LayerFunction.h"
 #include "layers/Recognise.h"
@@ -35,14 +36,14 @@ struct PlannedLayer {
   // Recognition of that file; Other and unknown when Missing.
   FileKind kind = FileKind::Other;
   LayerFunction function;
-  std::string evidence;
+  Evidence evidence;
   // A file named the bare code already exists: the designed Execute reports it
   // ("文件已经存在") and leaves the file it found alone.
   bool alreadyRenamed = false;
   // The file recognition finds for the code and its evidence, offered whatever the mode
   // and whether or not it is taken; empty when recognition finds none.
   std::string recognisedFile;
-  std::string recognisedEvidence;
+  Evidence recognisedEvidence;
   // Further Gerber or Excellon files of the folder for this layer that will not be taken:
   // other "*.CODE" files, and files recognised as the layer that no layer going out takes
   // by the designed rule.

@@ -1,6 +1,8 @@
 #include "layers/NameConventions.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kztools/kzStrTools.h"
 #include "layers/Text.h"
@@ -10,83 +12,86 @@ namespace layers {
 namespace {
 
 using K = FunctionKind;
+using E = EvidenceKind;
 
 // Layer names looked for at the end of a name, written in upper case with the separators
 // between their words left out ("F_Cu", "F.Cu" and "FCU" are all "FCU").
 struct LayerName {
   const char* squeezed;
   FunctionKind kind;
-  const char* label;  // what the evidence calls it
+  const char* tool;  // the board tool whose name it is; empty for a name many tools use
+  const char* name;  // as the tool writes it
+  EvidenceKind evidence = EvidenceKind::NameToolLayer;
 };
 
 constexpr LayerName kLayerNames[] = {
-    {"FCU", K::TopCopper, "KiCad layer name F_Cu"},
-    {"BCU", K::BottomCopper, "KiCad layer name B_Cu"},
-    {"FMASK", K::TopMask, "KiCad layer name F_Mask"},
-    {"BMASK", K::BottomMask, "KiCad layer name B_Mask"},
-    {"FSILKS", K::TopSilk, "KiCad layer name F_SilkS"},
-    {"BSILKS", K::BottomSilk, "KiCad layer name B_SilkS"},
-    {"FSILKSCREEN", K::TopSilk, "KiCad layer name F_Silkscreen"},
-    {"BSILKSCREEN", K::BottomSilk, "KiCad layer name B_Silkscreen"},
-    {"FPASTE", K::TopPaste, "KiCad layer name F_Paste"},
-    {"BPASTE", K::BottomPaste, "KiCad layer name B_Paste"},
-    {"EDGECUTS", K::Outline, "KiCad layer name Edge_Cuts"},
-    {"TOPLAYER", K::TopCopper, "EasyEDA layer name TopLayer"},
-    {"BOTTOMLAYER", K::BottomCopper, "EasyEDA layer name BottomLayer"},
-    {"TOPSILKLAYER", K::TopSilk, "EasyEDA layer name TopSilkLayer"},
-    {"BOTTOMSILKLAYER", K::BottomSilk, "EasyEDA layer name BottomSilkLayer"},
-    {"TOPSILKSCREENLAYER", K::TopSilk, "EasyEDA layer name TopSilkscreenLayer"},
-    {"BOTTOMSILKSCREENLAYER", K::BottomSilk, "EasyEDA layer name BottomSilkscreenLayer"},
-    {"TOPSOLDERMASKLAYER", K::TopMask, "EasyEDA layer name TopSolderMaskLayer"},
-    {"BOTTOMSOLDERMASKLAYER", K::BottomMask, "EasyEDA layer name BottomSolderMaskLayer"},
-    {"TOPPASTEMASKLAYER", K::TopPaste, "EasyEDA layer name TopPasteMaskLayer"},
-    {"BOTTOMPASTEMASKLAYER", K::BottomPaste, "EasyEDA layer name BottomPasteMaskLayer"},
-    {"BOARDOUTLINELAYER", K::Outline, "EasyEDA layer name BoardOutlineLayer"},
-    {"TOP", K::TopCopper, "gEDA/DipTrace layer name top"},
-    {"BOTTOM", K::BottomCopper, "gEDA/DipTrace layer name bottom"},
-    {"FRONT", K::TopCopper, "gEDA layer name front"},
-    {"BACK", K::BottomCopper, "gEDA layer name back"},
-    {"TOPMASK", K::TopMask, "gEDA/DipTrace layer name topmask"},
-    {"BOTTOMMASK", K::BottomMask, "gEDA/DipTrace layer name bottommask"},
-    {"FRONTMASK", K::TopMask, "gEDA layer name frontmask"},
-    {"BACKMASK", K::BottomMask, "gEDA layer name backmask"},
-    {"TOPSILK", K::TopSilk, "gEDA/DipTrace layer name topsilk"},
-    {"BOTTOMSILK", K::BottomSilk, "gEDA/DipTrace layer name bottomsilk"},
-    {"FRONTSILK", K::TopSilk, "gEDA layer name frontsilk"},
-    {"BACKSILK", K::BottomSilk, "gEDA layer name backsilk"},
-    {"TOPPASTE", K::TopPaste, "gEDA/DipTrace layer name toppaste"},
-    {"BOTTOMPASTE", K::BottomPaste, "gEDA/DipTrace layer name bottompaste"},
-    {"FRONTPASTE", K::TopPaste, "gEDA layer name frontpaste"},
-    {"BACKPASTE", K::BottomPaste, "gEDA layer name backpaste"},
-    {"OUTLINE", K::Outline, "layer name outline"},
-    {"BOARDOUTLINE", K::Outline, "DipTrace layer name BoardOutline"},
-    {"COPPERTOP", K::TopCopper, "Fritzing layer name copperTop"},
-    {"COPPERBOTTOM", K::BottomCopper, "Fritzing layer name copperBottom"},
-    {"MASKTOP", K::TopMask, "Fritzing layer name maskTop"},
-    {"MASKBOTTOM", K::BottomMask, "Fritzing layer name maskBottom"},
-    {"SILKTOP", K::TopSilk, "Fritzing layer name silkTop"},
-    {"SILKBOTTOM", K::BottomSilk, "Fritzing layer name silkBottom"},
-    {"PASTEMASKTOP", K::TopPaste, "Fritzing layer name pasteMaskTop"},
-    {"PASTEMASKBOTTOM", K::BottomPaste, "Fritzing layer name pasteMaskBottom"},
-    {"CONTOUR", K::Outline, "Fritzing layer name contour"},
-    {"TOPCOPPER", K::TopCopper, "layer name Top Copper"},
-    {"BOTTOMCOPPER", K::BottomCopper, "layer name Bottom Copper"},
-    {"TOPSILKSCREEN", K::TopSilk, "layer name Top Silkscreen"},
-    {"BOTTOMSILKSCREEN", K::BottomSilk, "layer name Bottom Silkscreen"},
-    {"TOPOVERLAY", K::TopSilk, "layer name Top Overlay"},
-    {"BOTTOMOVERLAY", K::BottomSilk, "layer name Bottom Overlay"},
-    {"TOPSOLDERMASK", K::TopMask, "layer name Top Solder Mask"},
-    {"BOTTOMSOLDERMASK", K::BottomMask, "layer name Bottom Solder Mask"},
-    {"TOPSOLDERRESIST", K::TopMask, "layer name Top Solder Resist"},
-    {"BOTTOMSOLDERRESIST", K::BottomMask, "layer name Bottom Solder Resist"},
-    {"TOPPASTEMASK", K::TopPaste, "layer name Top Paste Mask"},
-    {"BOTTOMPASTEMASK", K::BottomPaste, "layer name Bottom Paste Mask"},
-    {"SILKSCREENTOP", K::TopSilk, "Allegro film name SILKSCREEN_TOP"},
-    {"SILKSCREENBOTTOM", K::BottomSilk, "Allegro film name SILKSCREEN_BOTTOM"},
-    {"SOLDERMASKTOP", K::TopMask, "Allegro film name SOLDERMASK_TOP"},
-    {"SOLDERMASKBOTTOM", K::BottomMask, "Allegro film name SOLDERMASK_BOTTOM"},
-    {"PASTEMASKTOP", K::TopPaste, "Allegro film name PASTEMASK_TOP"},
-    {"PASTEMASKBOTTOM", K::BottomPaste, "Allegro film name PASTEMASK_BOTTOM"},
+    {"FCU", K::TopCopper, "KiCad", "F_Cu"},
+    {"BCU", K::BottomCopper, "KiCad", "B_Cu"},
+    {"FMASK", K::TopMask, "KiCad", "F_Mask"},
+    {"BMASK", K::BottomMask, "KiCad", "B_Mask"},
+    {"FSILKS", K::TopSilk, "KiCad", "F_SilkS"},
+    {"BSILKS", K::BottomSilk, "KiCad", "B_SilkS"},
+    {"FSILKSCREEN", K::TopSilk, "KiCad", "F_Silkscreen"},
+    {"BSILKSCREEN", K::BottomSilk, "KiCad", "B_Silkscreen"},
+    {"FPASTE", K::TopPaste, "KiCad", "F_Paste"},
+    {"BPASTE", K::BottomPaste, "KiCad", "B_Paste"},
+    {"EDGECUTS", K::Outline, "KiCad", "Edge_Cuts"},
+    {"TOPLAYER", K::TopCopper, "EasyEDA", "TopLayer"},
+    {"BOTTOMLAYER", K::BottomCopper, "EasyEDA", "BottomLayer"},
+    {"TOPSILKLAYER", K::TopSilk, "EasyEDA", "TopSilkLayer"},
+    {"BOTTOMSILKLAYER", K::BottomSilk, "EasyEDA", "BottomSilkLayer"},
+    {"TOPSILKSCREENLAYER", K::TopSilk, "EasyEDA", "TopSilkscreenLayer"},
+    {"BOTTOMSILKSCREENLAYER", K::BottomSilk, "EasyEDA", "BottomSilkscreenLayer"},
+    {"TOPSOLDERMASKLAYER", K::TopMask, "EasyEDA", "TopSolderMaskLayer"},
+    {"BOTTOMSOLDERMASKLAYER", K::BottomMask, "EasyEDA", "BottomSolderMaskLayer"},
+    {"TOPPASTEMASKLAYER", K::TopPaste, "EasyEDA", "TopPasteMaskLayer"},
+    {"BOTTOMPASTEMASKLAYER", K::BottomPaste, "EasyEDA", "BottomPasteMaskLayer"},
+    {"BOARDOUTLINELAYER", K::Outline, "EasyEDA", "BoardOutlineLayer"},
+    {"TOP", K::TopCopper, "gEDA/DipTrace", "top"},
+    {"BOTTOM", K::BottomCopper, "gEDA/DipTrace", "bottom"},
+    {"FRONT", K::TopCopper, "gEDA", "front"},
+    {"BACK", K::BottomCopper, "gEDA", "back"},
+    {"TOPMASK", K::TopMask, "gEDA/DipTrace", "topmask"},
+    {"BOTTOMMASK", K::BottomMask, "gEDA/DipTrace", "bottommask"},
+    {"FRONTMASK", K::TopMask, "gEDA", "frontmask"},
+    {"BACKMASK", K::BottomMask, "gEDA", "backmask"},
+    {"TOPSILK", K::TopSilk, "gEDA/DipTrace", "topsilk"},
+    {"BOTTOMSILK", K::BottomSilk, "gEDA/DipTrace", "bottomsilk"},
+    {"FRONTSILK", K::TopSilk, "gEDA", "frontsilk"},
+    {"BACKSILK", K::BottomSilk, "gEDA", "backsilk"},
+    {"TOPPASTE", K::TopPaste, "gEDA/DipTrace", "toppaste"},
+    {"BOTTOMPASTE", K::BottomPaste, "gEDA/DipTrace", "bottompaste"},
+    {"FRONTPASTE", K::TopPaste, "gEDA", "frontpaste"},
+    {"BACKPASTE", K::BottomPaste, "gEDA", "backpaste"},
+    {"OUTLINE", K::Outline, "", "outline"},
+    {"BOARDOUTLINE", K::Outline, "DipTrace", "BoardOutline"},
+    {"COPPERTOP", K::TopCopper, "Fritzing", "copperTop"},
+    {"COPPERBOTTOM", K::BottomCopper, "Fritzing", "copperBottom"},
+    {"MASKTOP", K::TopMask, "Fritzing", "maskTop"},
+    {"MASKBOTTOM", K::BottomMask, "Fritzing", "maskBottom"},
+    {"SILKTOP", K::TopSilk, "Fritzing", "silkTop"},
+    {"SILKBOTTOM", K::BottomSilk, "Fritzing", "silkBottom"},
+    {"PASTEMASKTOP", K::TopPaste, "Fritzing", "pasteMaskTop"},
+    {"PASTEMASKBOTTOM", K::BottomPaste, "Fritzing", "pasteMaskBottom"},
+    {"CONTOUR", K::Outline, "Fritzing", "contour"},
+    {"TOPCOPPER", K::TopCopper, "", "Top Copper"},
+    {"BOTTOMCOPPER", K::BottomCopper, "", "Bottom Copper"},
+    {"TOPSILKSCREEN", K::TopSilk, "", "Top Silkscreen"},
+    {"BOTTOMSILKSCREEN", K::BottomSilk, "", "Bottom Silkscreen"},
+    {"TOPOVERLAY", K::TopSilk, "", "Top Overlay"},
+    {"BOTTOMOVERLAY", K::BottomSilk, "", "Bottom Overlay"},
+    {"TOPSOLDERMASK", K::TopMask, "", "Top Solder Mask"},
+    {"BOTTOMSOLDERMASK", K::BottomMask, "", "Bottom Solder Mask"},
+    {"TOPSOLDERRESIST", K::TopMask, "", "Top Solder Resist"},
+    {"BOTTOMSOLDERRESIST", K::BottomMask, "", "Bottom Solder Resist"},
+    {"TOPPASTEMASK", K::TopPaste, "", "Top Paste Mask"},
+    {"BOTTOMPASTEMASK", K::BottomPaste, "", "Bottom Paste Mask"},
+    {"SILKSCREENTOP", K::TopSilk, "Allegro", "SILKSCREEN_TOP", E::NameToolFilm},
+    {"SILKSCREENBOTTOM", K::BottomSilk, "Allegro", "SILKSCREEN_BOTTOM", E::NameToolFilm},
+    {"SOLDERMASKTOP", K::TopMask, "Allegro", "SOLDERMASK_TOP", E::NameToolFilm},
+    {"SOLDERMASKBOTTOM", K::BottomMask, "Allegro", "SOLDERMASK_BOTTOM", E::NameToolFilm},
+    {"PASTEMASKTOP", K::TopPaste, "Allegro", "PASTEMASK_TOP", E::NameToolFilm},
+    {"PASTEMASKBOTTOM", K::BottomPaste, "Allegro", "PASTEMASK_BOTTOM", E::NameToolFilm},
 };
 
 // Names that say "top" or "bottom" and nothing more name the copper only where the file is
@@ -98,25 +103,25 @@ constexpr const char* kDrawingWords[] = {"ASSEMBLY", "ASSY", "FAB", "FABRICATION
 struct Extension {
   const char* ext;
   FunctionKind kind;
-  const char* label;
+  const char* tool;  // the board tool whose extension it is
 };
 
 constexpr Extension kExtensions[] = {
-    {"GTL", K::TopCopper, "Protel extension"},       {"GBL", K::BottomCopper, "Protel extension"},
-    {"GTO", K::TopSilk, "Protel extension"},         {"GBO", K::BottomSilk, "Protel extension"},
-    {"GTS", K::TopMask, "Protel extension"},         {"GBS", K::BottomMask, "Protel extension"},
-    {"GTP", K::TopPaste, "Protel extension"},        {"GBP", K::BottomPaste, "Protel extension"},
-    {"GKO", K::Outline, "Protel extension"},         {"GPT", K::TopPadMaster, "Protel extension"},
-    {"GPB", K::BottomPadMaster, "Protel extension"},
-    {"CMP", K::TopCopper, "Eagle CAM extension"},    {"SOL", K::BottomCopper, "Eagle CAM extension"},
-    {"STC", K::TopMask, "Eagle CAM extension"},      {"STS", K::BottomMask, "Eagle CAM extension"},
-    {"PLC", K::TopSilk, "Eagle CAM extension"},      {"PLS", K::BottomSilk, "Eagle CAM extension"},
-    {"CRC", K::TopPaste, "Eagle CAM extension"},     {"CRS", K::BottomPaste, "Eagle CAM extension"},
-    {"DIM", K::Outline, "Eagle CAM extension"},      {"GML", K::Outline, "Eagle CAM extension"},
-    {"TOP", K::TopCopper, "OrCAD Layout extension"}, {"BOT", K::BottomCopper, "OrCAD Layout extension"},
-    {"SMT", K::TopMask, "OrCAD Layout extension"},   {"SMB", K::BottomMask, "OrCAD Layout extension"},
-    {"SST", K::TopSilk, "OrCAD Layout extension"},   {"SSB", K::BottomSilk, "OrCAD Layout extension"},
-    {"SPT", K::TopPaste, "OrCAD Layout extension"},  {"SPB", K::BottomPaste, "OrCAD Layout extension"},
+    {"GTL", K::TopCopper, "Protel"},       {"GBL", K::BottomCopper, "Protel"},
+    {"GTO", K::TopSilk, "Protel"},         {"GBO", K::BottomSilk, "Protel"},
+    {"GTS", K::TopMask, "Protel"},         {"GBS", K::BottomMask, "Protel"},
+    {"GTP", K::TopPaste, "Protel"},        {"GBP", K::BottomPaste, "Protel"},
+    {"GKO", K::Outline, "Protel"},         {"GPT", K::TopPadMaster, "Protel"},
+    {"GPB", K::BottomPadMaster, "Protel"},
+    {"CMP", K::TopCopper, "Eagle CAM"},    {"SOL", K::BottomCopper, "Eagle CAM"},
+    {"STC", K::TopMask, "Eagle CAM"},      {"STS", K::BottomMask, "Eagle CAM"},
+    {"PLC", K::TopSilk, "Eagle CAM"},      {"PLS", K::BottomSilk, "Eagle CAM"},
+    {"CRC", K::TopPaste, "Eagle CAM"},     {"CRS", K::BottomPaste, "Eagle CAM"},
+    {"DIM", K::Outline, "Eagle CAM"},      {"GML", K::Outline, "Eagle CAM"},
+    {"TOP", K::TopCopper, "OrCAD Layout"}, {"BOT", K::BottomCopper, "OrCAD Layout"},
+    {"SMT", K::TopMask, "OrCAD Layout"},   {"SMB", K::BottomMask, "OrCAD Layout"},
+    {"SST", K::TopSilk, "OrCAD Layout"},   {"SSB", K::BottomSilk, "OrCAD Layout"},
+    {"SPT", K::TopPaste, "OrCAD Layout"},  {"SPB", K::BottomPaste, "OrCAD Layout"},
 };
 
 constexpr int kMaxMidLayer = 30;
@@ -159,8 +164,8 @@ int NumberAfter(const std::string& text, std::string_view prefix, int limit) {
   return number >= 1 && number <= limit ? number : -1;
 }
 
-Finding UnnumberedInnerCopper(const std::string& evidence) {
-  Finding inner{{}, evidence + ": inner copper of unknown number"};
+Finding UnnumberedInnerCopper(Evidence evidence) {
+  Finding inner{{}, std::move(evidence)};
   inner.unnumberedInnerCopper = true;
   return inner;
 }
@@ -187,14 +192,20 @@ bool IsSideOnly(FunctionKind kind, const char* squeezed) {
           std::string_view(squeezed) == "FRONT" || std::string_view(squeezed) == "BACK");
 }
 
+Evidence EvidenceOf(const LayerName& name) {
+  if (*name.tool == '\0') return {E::NameCommonLayer, {name.name}};
+  return {name.evidence, {name.tool, name.name}};
+}
+
 MaybeFinding NumberedLayerName(const std::string& tail) {
   // KiCad "In2_Cu": inner copper counted from the top.
   if (tail.size() > 4 && tail.rfind("IN", 0) == 0 && tail.compare(tail.size() - 2, 2, "CU") == 0) {
     int number = SmallNumber(std::string_view(tail).substr(2, tail.size() - 4));
-    if (number >= 1) return Finding{{K::InnerCopper, number}, "file name: KiCad layer name In" + std::to_string(number) + "_Cu"};
+    if (number >= 1)
+      return Finding{{K::InnerCopper, number}, {E::NameToolLayer, {"KiCad", "In" + std::to_string(number) + "_Cu"}}};
   }
   int inner = NumberAfter(tail, "INNER", kMaxMidLayer);
-  if (inner >= 1) return Finding{{K::InnerCopper, inner}, "file name: layer name Inner" + std::to_string(inner)};
+  if (inner >= 1) return Finding{{K::InnerCopper, inner}, {E::NameCommonLayer, {"Inner" + std::to_string(inner)}}};
   return std::nullopt;
 }
 
@@ -203,7 +214,7 @@ MaybeFinding LayerNameIs(const std::string& tail, const std::vector<std::string>
   for (const LayerName& name : kLayerNames) {
     if (tail != name.squeezed) continue;
     if (IsSideOnly(name.kind, name.squeezed) && HasDrawingWord(words)) return std::nullopt;
-    return Finding{{name.kind}, std::string("file name: ") + name.label};
+    return Finding{{name.kind}, EvidenceOf(name)};
   }
   return std::nullopt;
 }
@@ -228,31 +239,32 @@ MaybeFinding LayerExtension(const SplitName& split, const NameContext& context) 
   std::string quoted(1, '.');  // appended: g++ 12 warns falsely (-Wrestrict) on "." + a temporary
   quoted += Quotable(split.extAsWritten);
   for (const Extension& ext : kExtensions) {
-    if (split.ext == ext.ext) return Finding{{ext.kind}, std::string("file name: ") + ext.label + " " + quoted};
+    if (split.ext == ext.ext) return Finding{{ext.kind}, {E::NameExtension, {ext.tool, quoted}}};
   }
   int mechanical = NumberAfter(split.ext, "GM", kMaxMechanicalLayer);
-  if (mechanical >= 1) return Finding{{K::Mechanical, mechanical}, "file name: Protel extension " + quoted};
+  if (mechanical >= 1) return Finding{{K::Mechanical, mechanical}, {E::NameExtension, {"Protel", quoted}}};
   const int plane = NumberAfter(split.ext, "GP", kMaxPlaneLayer);
   const int mid = NumberAfter(split.ext, "G", kMaxMidLayer);
   if (plane >= 1 || mid >= 1) {
-    const std::string evidence =
-        std::string("file name: Altium ") + (plane >= 1 ? "internal plane" : "mid-layer") + " extension " + quoted;
+    const std::vector<std::string> altium = {"Altium", quoted};
     // Mid layers and planes are numbered in their own series; together they give no order.
     const bool oneSeries = !(context.hasMidLayers && context.hasPlaneLayers);
     // KiCad's Protel extensions number the copper from the top (".g2" is its first inner
     // layer), Altium's mid layers from the first inner layer (".G1"): only a series that
     // starts at ".G1" is numbered as Altium's.
     const bool fromFirst = plane >= 1 || context.hasFirstMidLayer || split.ext == "G1";
-    if (oneSeries && fromFirst) return Finding{{K::InnerCopper, plane >= 1 ? plane : mid}, evidence};
+    if (oneSeries && fromFirst)
+      return Finding{{K::InnerCopper, plane >= 1 ? plane : mid}, {plane >= 1 ? E::NamePlane : E::NameMidLayer, altium}};
     // Either way the file lies between the top and the bottom copper.
-    return UnnumberedInnerCopper(evidence + (oneSeries ? " in a series without .G1" : " beside the other inner series"));
+    if (plane >= 1) return UnnumberedInnerCopper({E::NamePlaneBesideMidLayers, altium});
+    return UnnumberedInnerCopper({oneSeries ? E::NameMidLayerWithoutFirst : E::NameMidLayerBesidePlanes, altium});
   }
   // Eagle's inner layers 2..15, ".ly2".."ly15": Eagle numbers layers, not their order.
   if (const int eagle = NumberAfter(split.ext, "LY", 15); eagle >= 2)
-    return UnnumberedInnerCopper("file name: Eagle inner layer extension " + quoted);
+    return UnnumberedInnerCopper({E::NameUnnumberedInnerLayer, {"Eagle", quoted}});
   // OSH Park's ".G2L", ".G3L": copper layers 2, 3 counted from the top one.
   if (const int copperLayer = OshParkInnerLayer(split.ext); copperLayer >= 2)
-    return Finding{{K::InnerCopper, copperLayer - 1}, "file name: OSH Park inner layer extension " + quoted};
+    return Finding{{K::InnerCopper, copperLayer - 1}, {E::NameInnerLayer, {"OSH Park", quoted}}};
   return std::nullopt;
 }
 
@@ -299,13 +311,13 @@ MaybeFinding DrillName(std::string_view name, const NameContext& context) {
     }
   }
   if (!plated.empty() && !nonPlated.empty()) return std::nullopt;
-  if (!nonPlated.empty()) return Finding{{K::DrillNonPlated}, "file name: plating word " + Quotable(nonPlated)};
-  if (!plated.empty()) return Finding{{K::DrillPlated}, "file name: plating word " + Quotable(plated)};
+  if (!nonPlated.empty()) return Finding{{K::DrillNonPlated}, {E::NamePlatingWord, {Quotable(nonPlated)}}};
+  if (!plated.empty()) return Finding{{K::DrillPlated}, {E::NamePlatingWord, {Quotable(plated)}}};
   if (split.ext == "DRU")
-    return Finding{{K::DrillNonPlated}, "file name: extension for unplated holes ." + Quotable(split.extAsWritten)};
+    return Finding{{K::DrillNonPlated}, {E::NameUnplatedExtension, {"." + Quotable(split.extAsWritten)}}};
   for (const std::string& sibling : context.nonPlatedDrills) {
     if (PlatedSiblingOf(sibling) == split.stem + "." + split.ext)
-      return Finding{{K::DrillPlated}, "file name: the non-plated holes are in " + Quotable(sibling)};
+      return Finding{{K::DrillPlated}, {E::NameNonPlatedSibling, {Quotable(sibling)}}};
   }
   return std::nullopt;
 }

@@ -128,7 +128,7 @@ TEST(FindingFromFileName, AltiumInnerLayerNumbersCountOnlyWithinOneSeriesFromG1)
     EXPECT_EQ(FunctionName(finding->function), "unknown") << name;
     EXPECT_TRUE(finding->unnumberedInnerCopper) << name;
   }
-  EXPECT_EQ(FindingFromFileName("b.GP1", FileKind::Gerber, both)->evidence,
+  EXPECT_EQ(EvidenceText(FindingFromFileName("b.GP1", FileKind::Gerber, both)->evidence),
             "file name: Altium internal plane extension .GP1 beside the other inner series: inner copper of "
             "unknown number");
   EXPECT_EQ(FunctionOf("b.GM1", FileKind::Gerber, both), "mechanical 1");
@@ -155,18 +155,18 @@ TEST(FindingFromFileName, APlainDrillNameBesideItsNonPlatedSiblingIsThePlatedOne
   EXPECT_EQ(FunctionOf("LED.drd", FileKind::Excellon), "none");  // Eagle's own .drd holds both
   const NameContext other = NameContextOf({"LED.drl", "LED2_NPTH.drl", "LED_NPTH.txt"});
   EXPECT_EQ(FunctionOf("LED.drl", FileKind::Excellon, other), "none");
-  EXPECT_EQ(FindingFromFileName("LED.drl", FileKind::Excellon, NameContextOf({"LED.drl", "LED_NPTH.drl"}))->evidence,
+  EXPECT_EQ(EvidenceText(FindingFromFileName("LED.drl", FileKind::Excellon, NameContextOf({"LED.drl", "LED_NPTH.drl"}))->evidence),
             "file name: the non-plated holes are in LED_NPTH.drl");
 }
 
 TEST(FindingFromFileName, EvidenceNamesTheConvention) {
-  EXPECT_EQ(FindingFromFileName("board-F_Cu.gbr", FileKind::Gerber)->evidence, "file name: KiCad layer name F_Cu");
-  EXPECT_EQ(FindingFromFileName("amp.gtl", FileKind::Gerber)->evidence, "file name: Protel extension .gtl");
-  EXPECT_EQ(FindingFromFileName("amp.G2", FileKind::Gerber, NameContextOf({"amp.G1", "amp.G2"}))->evidence,
+  EXPECT_EQ(EvidenceText(FindingFromFileName("board-F_Cu.gbr", FileKind::Gerber)->evidence), "file name: KiCad layer name F_Cu");
+  EXPECT_EQ(EvidenceText(FindingFromFileName("amp.gtl", FileKind::Gerber)->evidence), "file name: Protel extension .gtl");
+  EXPECT_EQ(EvidenceText(FindingFromFileName("amp.G2", FileKind::Gerber, NameContextOf({"amp.G1", "amp.G2"}))->evidence),
             "file name: Altium mid-layer extension .G2");
-  EXPECT_EQ(FindingFromFileName("amp.G2L", FileKind::Gerber)->evidence, "file name: OSH Park inner layer extension .G2L");
-  EXPECT_EQ(FindingFromFileName("b.cmp", FileKind::Gerber)->evidence, "file name: Eagle CAM extension .cmp");
-  EXPECT_EQ(FindingFromFileName("b-NPTH.drl", FileKind::Excellon)->evidence, "file name: plating word NPTH");
+  EXPECT_EQ(EvidenceText(FindingFromFileName("amp.G2L", FileKind::Gerber)->evidence), "file name: OSH Park inner layer extension .G2L");
+  EXPECT_EQ(EvidenceText(FindingFromFileName("b.cmp", FileKind::Gerber)->evidence), "file name: Eagle CAM extension .cmp");
+  EXPECT_EQ(EvidenceText(FindingFromFileName("b-NPTH.drl", FileKind::Excellon)->evidence), "file name: plating word NPTH");
 }
 
 }  // namespace

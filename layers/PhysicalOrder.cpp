@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "layers/NameConventions.h"
 #include "layers/Text.h"
@@ -33,7 +34,7 @@ std::optional<OrderComment> ReadOrderComment(std::string_view head) {
 }
 
 Finding Contradiction(const OrderComment& comment, std::string_view name) {
-  return Finding{{}, "header comment " + Quotable(comment.line) + " contradicts the file name " + Quotable(name)};
+  return Finding{{}, {EvidenceKind::PhysicalOrderContradictsName, {Quotable(comment.line), Quotable(name)}}};
 }
 
 }  // namespace
@@ -41,24 +42,24 @@ Finding Contradiction(const OrderComment& comment, std::string_view name) {
 MaybeFinding FindingFromPhysicalOrder(std::string_view name, std::string_view head) {
   const std::optional<OrderComment> comment = ReadOrderComment(head);
   if (!comment) return std::nullopt;
-  const std::string evidence = "header comment " + Quotable(comment->line);
-  if (comment->order < 1) return Finding{{}, evidence + " disagrees with another such comment"};
+  const std::vector<std::string> line = {Quotable(comment->line)};
+  if (comment->order < 1) return Finding{{}, {EvidenceKind::PhysicalOrderConflict, line}};
   const bool top = comment->order == 1;
   switch (StackPlaceOfExtension(name)) {
     case StackPlace::Inner:
       // L1 is the top copper, so the first inner layer is L2, as X2 counts them.
       if (top) return Contradiction(*comment, name);
-      return Finding{{FunctionKind::InnerCopper, comment->order - 1}, evidence + " with an inner-layer extension"};
+      return Finding{{FunctionKind::InnerCopper, comment->order - 1}, {EvidenceKind::PhysicalOrderInner, line}};
     case StackPlace::Top:
       if (!top) return Contradiction(*comment, name);
-      return Finding{{FunctionKind::TopCopper}, evidence};
+      return Finding{{FunctionKind::TopCopper}, {EvidenceKind::PhysicalOrder, line}};
     case StackPlace::Bottom:
       if (top) return Contradiction(*comment, name);
-      return Finding{{FunctionKind::BottomCopper}, evidence + " with the bottom-layer extension"};
+      return Finding{{FunctionKind::BottomCopper}, {EvidenceKind::PhysicalOrderBottom, line}};
     case StackPlace::None:
       break;
   }
-  if (top) return Finding{{FunctionKind::TopCopper}, evidence};
+  if (top) return Finding{{FunctionKind::TopCopper}, {EvidenceKind::PhysicalOrder, line}};
   return std::nullopt;
 }
 

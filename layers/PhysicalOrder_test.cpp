@@ -46,9 +46,9 @@ TEST(FindingFromPhysicalOrder, TheOrderWithTheExtension) {
 }
 
 TEST(FindingFromPhysicalOrder, EvidenceQuotesTheCommentAndTheContradiction) {
-  EXPECT_EQ(FindingFromPhysicalOrder("amp.G1", Head("G04 Layer_Physical_Order=2*\n"))->evidence,
+  EXPECT_EQ(EvidenceText(FindingFromPhysicalOrder("amp.G1", Head("G04 Layer_Physical_Order=2*\n"))->evidence),
             "header comment G04 Layer_Physical_Order=2* with an inner-layer extension");
-  EXPECT_EQ(FindingFromPhysicalOrder("amp.GBL", Head("G04 Layer_Physical_Order=1*\n"))->evidence,
+  EXPECT_EQ(EvidenceText(FindingFromPhysicalOrder("amp.GBL", Head("G04 Layer_Physical_Order=1*\n"))->evidence),
             "header comment G04 Layer_Physical_Order=1* contradicts the file name amp.GBL");
 }
 

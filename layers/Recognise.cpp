@@ -69,7 +69,7 @@ RecognisedFile RecogniseContent(std::string_view name, std::string_view head, st
   if (file.unnumberedInnerCopper) return file;
   if (facts.kind == FileKind::Excellon) {
     file.function = {FunctionKind::Drill};
-    file.evidence = "Excellon drill file without plating information";
+    file.evidence = {EvidenceKind::DrillWithoutPlating, {}};
   }
   return file;
 }

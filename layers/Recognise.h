@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "layers/Evidence.h"
 #include "layers/FileKind.h"
 #include "layers/GerberJob.h"
 #include "layers/LayerFunction.h"
@@ -22,11 +23,11 @@ struct RecognisedFile {
   std::string name;  // bare name inside the folder (file-system bytes)
   FileKind kind = FileKind::Other;
   LayerFunction function;  // unknown for other files and where no evidence decides
-  // A short English text naming the evidence that decided, such as
-  // "X2 attribute %TF.FileFunction,Copper,L1,Top*%" or "file name: KiCad layer name F_Cu".
-  // Empty when nothing decided; set for an unknown function when the evidence says the file
-  // is something outside the vocabulary ("X2 attribute %TF.FileFunction,Drillmap*%").
-  std::string evidence;
+  // The evidence that decided, such as "X2 attribute %TF.FileFunction,Copper,L1,Top*%" or
+  // "file name: KiCad layer name F_Cu". None when nothing decided; given for an unknown
+  // function when the evidence says the file is something outside the vocabulary
+  // ("X2 attribute %TF.FileFunction,Drillmap*%").
+  Evidence evidence;
   // An inner copper layer whose number no evidence gives (its function is unknown).
   bool unnumberedInnerCopper = false;
 };

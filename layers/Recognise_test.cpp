@@ -162,8 +162,8 @@ TEST(RecogniseFolder, AltiumMidLayersBesidePlanesAreInnerCopperNumberedOnlyByThe
   for (const RecognisedFile& file : numbered) EXPECT_FALSE(file.unnumberedInnerCopper) << file.name;
   EXPECT_EQ(CheckPlan(numbered, PlanLayers(numbered, ticked, false)),
             (std::vector<std::string>{"缺少外形层：GKO", "缺少钻孔文件：TXT", "内层不会打包：amp.G1（内层铜箔 1）",
-                                      "内层不会打包：amp.G2（内层铜箔 4）", "内层不会打包：amp.GP1（内层铜箔 2）",
-                                      "内层不会打包：amp.GP2（内层铜箔 3）"}));
+                                      "内层不会打包：amp.GP1（内层铜箔 2）", "内层不会打包：amp.GP2（内层铜箔 3）",
+                                      "内层不会打包：amp.G2（内层铜箔 4）"}));
 }
 
 TEST(RecogniseFolder, EachSourceOfEvidenceBeatsTheWeakerOnes) {
@@ -216,7 +216,7 @@ TEST(RecogniseFolder, EachSourceOfEvidenceBeatsTheWeakerOnes) {
       if (file.name != c.file) continue;
       seen = true;
       EXPECT_EQ(FunctionName(file.function), c.function) << c.label;
-      EXPECT_EQ(file.evidence, c.evidence) << c.label;
+      EXPECT_EQ(EvidenceText(file.evidence), c.evidence) << c.label;
     }
     EXPECT_TRUE(seen) << c.label;
   }
@@ -229,7 +229,7 @@ TEST(RecogniseFolder, ReadsOnlyTheHeadAndABoundedTail) {
   late += "%TF.FileFunction,Copper,L4,Bot*%\n";
   RecognisedFile file = RecogniseOne("board.GTL", late);
   EXPECT_EQ(FunctionName(file.function), "top copper");
-  EXPECT_EQ(file.evidence, "file name: Protel extension .GTL");
+  EXPECT_EQ(EvidenceText(file.evidence), "file name: Protel extension .GTL");
 
   // A sparse file of 3 GiB: tools and holes at the start, the end code in the last bytes.
   // Reading it whole would take gigabytes; recognition reads its head and its tail.

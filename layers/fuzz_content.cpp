@@ -40,9 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const layers::RecognisedFile file = layers::RecogniseContent(name, head, tail, jobs, context);
 
   Check(file.name == name);
-  Check(!file.function.IsKnown() || !file.evidence.empty());
+  Check(!file.function.IsKnown() || !file.evidence.IsNone());
   Check(file.kind != layers::FileKind::Excellon || !file.function.IsKnown() || file.function.IsDrill());
   Check(file.kind != layers::FileKind::Other || !file.function.IsKnown());
-  Check(file.evidence.size() <= kMaxEvidence + name.size());
+  Check(layers::EvidenceText(file.evidence).size() <= kMaxEvidence + name.size());
+  Check(layers::EvidenceTextChinese(file.evidence).size() <= kMaxEvidence + name.size());
   return 0;
 }

@@ -66,9 +66,9 @@ TEST_F(PreviewTest, TickTooltipsFollowTheFolderTheActivationAndExecute) {
   EXPECT_EQ(Tip(kGTL), "");  // no folder, no tooltips
   SetText(w.edtPath->Edit(), board);  // as the user types it
   ASSERT_TRUE(RunUntil([&] { return Contains(Tip(kGBL), "board.GBL"); })) << Tip(kGBL);
-  EXPECT_EQ(Tip(kGBL), "将取：board.GBL（底层铜箔）\n依据：file name: Protel extension .GBL");
-  EXPECT_TRUE(StartsWith(Tip(kGTL), "文件没有找到：*.GTL\n识别模式将取：board-F_Cu.gbr\n依据：X2 attribute"))
-      << Tip(kGTL);
+  EXPECT_EQ(Tip(kGBL), "将取：board.GBL（底层铜箔）\n依据：文件名：Protel 扩展名 .GBL");
+  EXPECT_EQ(Tip(kGTL),
+            "文件没有找到：*.GTL\n识别模式将取：board-F_Cu.gbr\n依据：X2 属性 %TF.FileFunction,Copper,L1,Top*%");
   EXPECT_TRUE(StartsWith(Tip(kGTO), "已经改名：GTO\n将取：board.GTO")) << Tip(kGTO);
   // The designed window is left as it is: captions unchanged and no panel until asked for.
   EXPECT_EQ(TextOf(w.chkLayers[kGTL]), "GTL - Top Layer");
@@ -103,7 +103,7 @@ TEST_F(PreviewTest, F2OpensThePanelBesideTheWindowWithTheLayersAndTheChecks) {
   EXPECT_EQ(Cell(panel.Layers(), kGTL, 0), "GTL");
   EXPECT_EQ(Cell(panel.Layers(), kGTL, 1), "缺少");
   EXPECT_EQ(Cell(panel.Layers(), kGTL, 2), "board-F_Cu.gbr");  // what recognition would take
-  EXPECT_EQ(Cell(panel.Layers(), kGTL, 3), "X2 attribute %TF.FileFunction,Copper,L1,Top*%");
+  EXPECT_EQ(Cell(panel.Layers(), kGTL, 3), "X2 属性 %TF.FileFunction,Copper,L1,Top*%");
   EXPECT_EQ(Cell(panel.Layers(), kGBL, 1), "有文件");
   EXPECT_EQ(Cell(panel.Layers(), kGTO, 1), "已改名");
   const std::string checks = TextOf(panel.Warnings());
