@@ -45,6 +45,6 @@ void TLayerPanel::ShowPreview(const TLayerPreview* preview) {
     row->setToolTip(0, LayerTooltip(layer));
     row->setData(1, Qt::UserRole, U(LayerMarkName(mark)));
   }
-  for (const std::string& warning : preview->warnings) warnings_->addItem(U(warning));
-  if (preview->warnings.empty()) warnings_->addItem(U(kNoWarnings));
+  for (const std::string& warning : preview->checks) warnings_->addItem(U(warning));
+  if (preview->checks.empty()) warnings_->addItem(U(kNoWarnings));
 }

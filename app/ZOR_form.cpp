@@ -148,6 +148,9 @@ void TfrmZOR::CreatePreview() {
   auto schedule = [this] { previewTimer_->start(); };
   connect(edtPath->Edit(), &QLineEdit::textChanged, this, schedule);
   for (QCheckBox* box : chkLayers) connect(box, &QCheckBox::toggled, this, schedule);
+  // The checks judge the archive's name too.
+  connect(chkZIP, &QCheckBox::toggled, this, schedule);
+  connect(edtPerson, &QLineEdit::textChanged, this, schedule);
 
   auto* preview = new QAction(U("图层预览…"), this);
   preview->setShortcut(Qt::Key_F2);
@@ -161,11 +164,7 @@ void TfrmZOR::RefreshPreview() {
   if (busy_) return;
   const std::string folder = edtPath->Path().toUtf8().toStdString();
   std::optional<TLayerPreview> preview;
-  if (!folder.empty()) {
-    std::array<bool, kLayerCount> ticked{};
-    for (size_t i = 0; i < kLayerCount; ++i) ticked[i] = chkLayers[i]->isChecked();
-    preview = PreviewLayers(WorkingFolderOf(folder), ticked, RecognitionMode());
-  }
+  if (!folder.empty()) preview = PreviewLayers(Request());  // the Execute the button would run now
   const TLayerPreview* shown = preview ? &*preview : nullptr;
   ShowLayerMarks(chkLayers, shown);
   if (layerPanel_ != nullptr) layerPanel_->ShowPreview(shown);

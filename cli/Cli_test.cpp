@@ -165,7 +165,7 @@ TEST_F(CliTest, PlanChangesNothingAndTellsWhatExecuteWouldDo) {
                    "\"excellon\", \"function\": \"drill\", \"evidence\": \"Excellon drill file without "
                    "plating information\"}, {\"name\": \"GBL\", \"kind\": \"other\", \"function\": null, "
                    "\"evidence\": null}, {\"name\": \"README.txt\", \"kind\": \"other\", \"function\": "
-                   "null, \"evidence\": null}], \"warnings\": [\"缺少外形层：GKO\", \"缺少钻孔文件：TXT\"], "
+                   "null, \"evidence\": null}], \"warnings\": [\"缺少外形层：GKO\", \"图层没有勾选：TXT 可取 amp.TXT\"], "
                    "\"error\": null}\n");
   EXPECT_EQ(Snapshot(board), before);
 }
@@ -271,6 +271,34 @@ TEST_F(CliTest, ExitStatusesAndMessages) {
                           "null, \"messages\": [\"文件没有找到：*.GTO\"], \"error\": \"Cannot "
                           "create file \\\"" + JsonPath(dir / "missing/Contect.txt") + "\\\". "),
             std::string::npos) << json.out;
+}
+
+TEST_F(CliTest, PlanAndRunAgreeOnTheExitStatus) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+  };
+  const std::string board = MakeBoard();
+  dir.Write("amp/GTO", "G04 overlay of an earlier run*\n");
+  const std::vector<Case> cases = {
+      {{"--layers", "GTP", dir / "missing"}, 2},
+      {{"--layers", "GTL", "--zip", "--name", "张/三", board}, 2},
+      {{"--layers", "GTL", "--zip", "--name", "a:b", board}, 2},
+      {{"--layers", "GTO", board}, 1},  // GTO is there from an earlier run
+      {{"--layers", "GTP", board}, 1},
+      {{"--layers", "none", "--zip", "--name", "张/三", board}, 0},  // no archive, no name used
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> plan = c.args;
+    plan.insert(plan.begin(), "--plan");
+    const auto before = Snapshot(board);
+    const Outcome planned = Cli(plan);
+    EXPECT_EQ(planned.status, c.status) << c.args[1] << " " << c.args.back() << "\n" << planned.err;
+    const Outcome run = Cli(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args[1] << " " << c.args.back() << "\n" << run.err;
+    if (c.status == 2) EXPECT_EQ(Snapshot(board), before) << "a refused run left the folder as it was";
+    if (c.args.size() > 3 && c.args[3] == "--name") EXPECT_EQ(planned.err, run.err);  // the same reason, said beforehand
+  }
 }
 
 TEST_F(CliTest, SettingsFileBesideTheProgramIsTheDefault) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/ArchiveNameCheck.h"
 #include "core/ContactSheet.h"
 #include "core/LayerPreview.h"
 #include "core/LayerRename.h"
@@ -19,18 +20,6 @@ const char kExists[] = "文件已经存在：";
 const char kRenameFailed[] = "文件改名失败：";
 const char kArchiveMessage[] = "压缩文件名：";
 const char kSuccess[] = "执行成功。";
-
-// The message a layer outcome adds to the report; none for a success.
-std::string LayerMessage(const TLayerResult& layer) {
-  switch (layer.outcome) {
-    case TLayerOutcome::NotFound: return kNotFound + layer.code;
-    case TLayerOutcome::AlreadyExists: return kExists + layer.code;
-    case TLayerOutcome::RenameFailed: return kRenameFailed + layer.code;
-    case TLayerOutcome::Renamed:
-    case TLayerOutcome::Planned: break;
-  }
-  return std::string();
-}
 
 void AddLayer(TExecuteReport& report, TLayerResult layer) {
   std::string message = LayerMessage(layer);
@@ -94,11 +83,29 @@ void PackArchive(const TExecuteRequest& request, TZipWriter& writer, TExecuteRep
 std::vector<std::string> ChosenFiles(const TExecuteRequest& request, TExecuteReport& report) {
   std::vector<std::string> chosen(kLayerCount);
   if (!request.recognise) return chosen;
-  const TLayerPreview preview = PreviewLayers(report.workingFolder, request.ticked, true);
+  const TLayerPreview preview = PreviewLayers(request);
   report.files = preview.files;
   report.warnings = preview.warnings;
   for (size_t i = 0; i < kLayerCount; ++i) chosen[i] = preview.plan[i].file;
   return chosen;
+}
+
+// What RenameLayer or RenameFileToCode would give layer i now, touching nothing.
+TLayerResult PlanOne(const TExecuteRequest& request, const std::string& folder,
+                     const std::vector<std::string>& chosen, size_t i) {
+  const std::string code = kLayerCodes[i].code;
+  return request.recognise ? PlanFileToCode(folder, chosen[i], code) : PlanLayer(folder, code);
+}
+
+// An archive whose name the contact name spoils would fail only after the files were
+// renamed and the sheet written; the run stops before, with the folder untouched.
+void RefuseUnusableArchiveName(const TExecuteRequest& request, const std::string& folder,
+                               const std::vector<std::string>& chosen) {
+  const std::optional<std::string> fault = ArchiveNameFault(request.contact.person);
+  if (!request.pack || !fault) return;
+  for (size_t i = 0; i < kLayerCount; ++i)
+    if (request.ticked[i] && PlanOne(request, folder, chosen, i).outcome == TLayerOutcome::Planned)
+      throw Exception(*fault);
 }
 
 }  // namespace
@@ -121,6 +128,7 @@ void RunExecute(const TExecuteRequest& request, TZipWriter& writer, TExecuteRepo
   writer.FilesList.Clear();
   // Recognition looks at the folder before anything in it is renamed.
   const std::vector<std::string> chosen = ChosenFiles(request, report);
+  RefuseUnusableArchiveName(request, report.workingFolder, chosen);
   for (size_t i = 0; i < kLayerCount; ++i) {
     if (!request.ticked[i]) continue;
     const std::string code = kLayerCodes[i].code;
@@ -139,17 +147,18 @@ void RunExecute(const TExecuteRequest& request, TZipWriter& writer, TExecuteRepo
 TExecuteReport PlanExecute(const TExecuteRequest& request) {
   TExecuteReport report;
   report.workingFolder = WorkingFolderOf(request.folder);
-  const TLayerPreview preview = PreviewLayers(report.workingFolder, request.ticked, request.recognise);
+  // The run would fail on the contact sheet; the plan says why, with the same status.
+  if (!platform::DirectoryExists(report.workingFolder)) throw Exception(MissingFolderMessage(request.folder));
+  const TLayerPreview preview = PreviewLayers(request);
   report.files = preview.files;
   report.warnings = preview.warnings;
-  for (size_t i = 0; i < kLayerCount; ++i) {
-    if (!request.ticked[i]) continue;
-    TLayerResult layer = PlanFileToCode(report.workingFolder, preview.plan[i].file,
-                                        kLayerCodes[i].code);
+  for (const TLayerResult& layer : preview.outcomes) {
     if (layer.outcome == TLayerOutcome::Planned && request.pack)
       report.packed.push_back(report.workingFolder + layer.code);
-    AddLayer(report, std::move(layer));
+    AddLayer(report, layer);
   }
+  if (const auto fault = ArchiveNameFault(request.contact.person); fault && !report.packed.empty())
+    throw Exception(*fault);
   report.contactSheet = report.workingFolder + kContactSheetFileName;
   if (request.pack && !report.packed.empty()) {
     report.packed.push_back(*report.contactSheet);
@@ -164,6 +173,17 @@ std::string ResultText(const std::vector<std::string>& messages) {
   std::string text;
   for (const std::string& m : messages) text += m + "\r\n";
   return text;
+}
+
+std::string LayerMessage(const TLayerResult& layer) {
+  switch (layer.outcome) {
+    case TLayerOutcome::NotFound: return kNotFound + layer.code;
+    case TLayerOutcome::AlreadyExists: return kExists + layer.code;
+    case TLayerOutcome::RenameFailed: return kRenameFailed + layer.code;
+    case TLayerOutcome::Renamed:
+    case TLayerOutcome::Planned: break;
+  }
+  return std::string();
 }
 
 bool HasLayerMessages(const TExecuteReport& report) {

@@ -58,3 +58,7 @@ struct TExecuteReport {
 
 // The lowercase word for an outcome used by machine-readable output.
 const char* OutcomeWord(TLayerOutcome outcome);
+
+// The message a layer's outcome adds to the result report ("文件没有找到：*.GTL"); empty for
+// a success, renamed or planned.
+std::string LayerMessage(const TLayerResult& layer);

@@ -68,14 +68,18 @@ PlannedLayer PlanOne(const std::vector<RecognisedFile>& files, const TickedLayer
                      const Reserved& reserved, bool recognitionMode) {
   PlannedLayer layer;
   layer.code = ticked.code;
+  layer.goesOut = ticked.goesOut;
   layer.alreadyRenamed = FindFile(files, ticked.code) != nullptr;
   const RecognisedFile* candidate = BestCandidate(files, ticked.code, reserved);
   if (candidate) {
     layer.recognisedFile = candidate->name;
     layer.recognisedEvidence = candidate->evidence;
   }
-  if (!ticked.designedFile.empty()) {
-    const RecognisedFile* designed = FindFile(files, ticked.designedFile);
+  const RecognisedFile* designed = FindFile(files, ticked.designedFile);
+  // Sent under the code, a text file would reach the maker as the layer, and the file the
+  // layer is really in would stay home.
+  const bool designedIsNoLayer = designed != nullptr && !IsLayerFile(*designed);
+  if (!ticked.designedFile.empty() && !(recognitionMode && candidate && designedIsNoLayer)) {
     RecognisedFile unseen;  // a file that appeared after the folder was recognised
     unseen.name = ticked.designedFile;
     Take(layer, LayerSource::Designed, designed ? *designed : unseen);

@@ -31,6 +31,7 @@ enum class LayerSource {
 
 struct PlannedLayer {
   std::string code;
+  bool goesOut = true;  // as ticked: a layer that stays home is planned only to be offered
   LayerSource source = LayerSource::Missing;
   std::string file;  // the file it will take (bare name); empty when Missing
   // Recognition of that file; Other and unknown when Missing.
@@ -54,7 +55,9 @@ struct PlannedLayer {
 // folder that the designed files were found in. Recognition never takes a file whose
 // name is a code, nor the designed file of a layer that goes out (KiCad's outline in
 // "board-Edge_Cuts.gm1" can go out as GKO while GM1 stays unticked), and among several
-// candidates takes the first by CandidateRank, then by folder order.
+// candidates takes the first by CandidateRank, then by folder order. In recognition mode
+// a designed file that is neither Gerber nor drill (a README named "*.txt") gives way to a
+// file recognised as the layer; with the mode off the designed file is always taken.
 std::vector<PlannedLayer> PlanLayers(const std::vector<RecognisedFile>& files,
                                      const std::vector<TickedLayer>& ticked, bool recognitionMode);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "layers/LayerChecks.h"
+#include "layers/NaturalOrder.h"
 
 namespace layers {
 namespace {
@@ -186,6 +187,77 @@ TEST(CheckPlan, AlreadyRenamedCodesCountAsPresent) {
   // Not ticked: nothing of the folder goes out.
   EXPECT_EQ(CheckPlan(files, PlanLayers(files, {}, false)),
             (std::vector<std::string>{"缺少外形层：GKO", "缺少钻孔文件：TXT"}));
+}
+
+TEST(CheckPlan, ALayerThatStaysHomeIsNamedAsUntickedNotAsMissing) {
+  const std::vector<RecognisedFile> files = {
+      Gerber("board-Edge_Cuts.gm1", FunctionKind::Outline), Gerber("board-F_Mask.gbr", FunctionKind::TopMask),
+      Gerber("board-F_Paste.gbr", FunctionKind::TopPaste),  Gerber("board.GTL", FunctionKind::TopCopper),
+      Drill("board.drl", FunctionKind::Drill),              Other("README.TXT"),
+  };
+  const auto home = [](const char* code, const char* designed = "") { return TickedLayer{code, designed, false}; };
+  // GKO and GM1 both stay home: the outline is offered once, under GKO. Paste staying home
+  // is no fault; the mask is.
+  const std::vector<PlannedLayer> plan = PlanLayers(
+      files, {{"GTL", "board.GTL"}, home("GTS"), home("GTP"), home("GKO"), home("GM1", "board-Edge_Cuts.gm1"), home("TXT", "README.TXT")},
+      false);
+  EXPECT_EQ(CheckPlan(files, plan), (std::vector<std::string>{"图层没有勾选：GKO 可取 board-Edge_Cuts.gm1",
+                                                              "图层没有勾选：TXT 可取 board.drl",
+                                                              "图层没有勾选：GTS 可取 board-F_Mask.gbr"}));
+  // A README is no drill file to offer: without a drill file the drill is missing.
+  const std::vector<RecognisedFile> noDrill = {Gerber("b.GKO", FunctionKind::Outline), Other("README.TXT")};
+  EXPECT_EQ(CheckPlan(noDrill, PlanLayers(noDrill, {{"GKO", "b.GKO"}, home("TXT", "README.TXT")}, false)),
+            std::vector<std::string>{"缺少钻孔文件：TXT"});
+  // GM1's file is offered only where it is the outline.
+  const std::vector<RecognisedFile> mech = {Gerber("b.GM1", FunctionKind::Mechanical, 1)};
+  EXPECT_EQ(CheckPlan(mech, PlanLayers(mech, {home("GM1", "b.GM1"), home("GKO")}, false))[0], "缺少外形层：GKO");
+}
+
+TEST(CheckPlan, InnerLayersAreListedByNumberNotByTheLettersOfTheirNames) {
+  const std::vector<RecognisedFile> files = {
+      Gerber("b.G1", FunctionKind::InnerCopper, 1),   Gerber("b.G10", FunctionKind::InnerCopper, 10),
+      Gerber("b.G11", FunctionKind::InnerCopper, 11), Gerber("b.G2", FunctionKind::InnerCopper, 2),
+      Gerber("b.GP10", FunctionKind::Unknown),        Gerber("b.GP9", FunctionKind::Unknown),
+  };
+  std::vector<RecognisedFile> marked = files;
+  marked[4].unnumberedInnerCopper = marked[5].unnumberedInnerCopper = true;
+  const std::vector<std::string> warnings = CheckPlan(marked, {});
+  EXPECT_EQ(std::vector<std::string>(warnings.begin() + 2, warnings.end()),
+            (std::vector<std::string>{"内层不会打包：b.G1（内层铜箔 1）", "内层不会打包：b.G2（内层铜箔 2）",
+                                      "内层不会打包：b.G10（内层铜箔 10）", "内层不会打包：b.G11（内层铜箔 11）",
+                                      "内层不会打包：b.GP9（内层铜箔，层号未知）",
+                                      "内层不会打包：b.GP10（内层铜箔，层号未知）"}));
+}
+
+TEST(PlanLayers, InRecognitionModeAFileOfTheExtensionThatIsNoLayerGivesWayToTheRecognisedOne) {
+  // An EasyEDA export: its ordering note bears the drill code's extension.
+  const std::vector<RecognisedFile> files = {Drill("Drill_NPTH_Through.DRL", FunctionKind::DrillNonPlated),
+                                             Drill("Drill_PTH_Through.DRL", FunctionKind::DrillPlated),
+                                             Other("How-to-order-PCB.txt")};
+  const TickedLayer txt{"TXT", "How-to-order-PCB.txt"};
+  const PlannedLayer on = PlanLayers(files, {txt}, true)[0];
+  EXPECT_EQ(on.source, LayerSource::Recognised);
+  EXPECT_EQ(on.file, "Drill_PTH_Through.DRL");
+  EXPECT_EQ(on.otherFiles, std::vector<std::string>{"Drill_NPTH_Through.DRL"});
+  const PlannedLayer off = PlanLayers(files, {txt}, false)[0];
+  EXPECT_EQ(off.source, LayerSource::Designed);
+  EXPECT_EQ(off.file, "How-to-order-PCB.txt");
+  // A designed file that is a layer file is never passed over, whatever it holds.
+  const std::vector<RecognisedFile> gerberAsDrill = {Gerber("b.TXT", FunctionKind::Unknown),
+                                                     Drill("b.drl", FunctionKind::Drill)};
+  EXPECT_EQ(PlanLayers(gerberAsDrill, {{"TXT", "b.TXT"}}, true)[0].file, "b.TXT");
+}
+
+TEST(NaturalOrder, NumbersCompareAsNumbersAndLettersIgnoreCase) {
+  const std::vector<std::pair<const char*, const char*>> ordered = {
+      {"b.G2", "b.G10"}, {"b.g2", "B.G10"}, {"b.G02", "b.G3"}, {"b.G1", "b.G1a"},
+      {"a", "B"},        {"L2", "L10-x"},   {"x9y", "x10a"},   {"", "a"},
+  };
+  for (auto [a, b] : ordered) {
+    EXPECT_TRUE(NaturalLess(a, b)) << a << " < " << b;
+    EXPECT_FALSE(NaturalLess(b, a)) << b << " < " << a;
+  }
+  EXPECT_FALSE(NaturalLess("b.G10", "B.g10"));
 }
 
 }  // namespace

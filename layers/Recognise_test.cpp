@@ -162,8 +162,8 @@ TEST(RecogniseFolder, AltiumMidLayersBesidePlanesAreInnerCopperNumberedOnlyByThe
   for (const RecognisedFile& file : numbered) EXPECT_FALSE(file.unnumberedInnerCopper) << file.name;
   EXPECT_EQ(CheckPlan(numbered, PlanLayers(numbered, ticked, false)),
             (std::vector<std::string>{"缺少外形层：GKO", "缺少钻孔文件：TXT", "内层不会打包：amp.G1（内层铜箔 1）",
-                                      "内层不会打包：amp.G2（内层铜箔 4）", "内层不会打包：amp.GP1（内层铜箔 2）",
-                                      "内层不会打包：amp.GP2（内层铜箔 3）"}));
+                                      "内层不会打包：amp.GP1（内层铜箔 2）", "内层不会打包：amp.GP2（内层铜箔 3）",
+                                      "内层不会打包：amp.G2（内层铜箔 4）"}));
 }
 
 TEST(RecogniseFolder, EachSourceOfEvidenceBeatsTheWeakerOnes) {

@@ -115,8 +115,8 @@ void TLayerPanel::ShowPreview(const TLayerPreview* preview) {
         ListView_SetItemText(layers_, row, column, const_cast<wchar_t*>(cells[column].c_str()));
       ++row;
     }
-    for (const std::string& warning : preview->warnings) checks += Widen(warning) + L"\r\n";
-    if (preview->warnings.empty()) checks = Widen(kNoWarnings);
+    for (const std::string& warning : preview->checks) checks += Widen(warning) + L"\r\n";
+    if (preview->checks.empty()) checks = Widen(kNoWarnings);
   }
   SetWindowTextW(warnings_, checks.c_str());
   SendMessageW(layers_, WM_SETREDRAW, TRUE, 0);

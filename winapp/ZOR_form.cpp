@@ -253,11 +253,7 @@ void TfrmZOR::RefreshPreview() {
   KillTimer(frmZOR_, kPreviewTimer);
   const std::string folder = edtPath->Path();
   std::optional<TLayerPreview> preview;
-  if (!folder.empty()) {
-    std::array<bool, kLayerCount> ticked{};
-    for (size_t i = 0; i < kLayerCount; ++i) ticked[i] = Ticked(chkLayers[i]);
-    preview = PreviewLayers(WorkingFolderOf(folder), ticked, RecognitionMode());
-  }
+  if (!folder.empty()) preview = PreviewLayers(Request());  // the Execute the button would run now
   const TLayerPreview* shown = preview ? &*preview : nullptr;
   layerTips_->Show(shown);
   if (layerPanel_ != nullptr) layerPanel_->ShowPreview(shown);
@@ -290,7 +286,9 @@ void TfrmZOR::OnCommand(WPARAM wp, LPARAM lp) {
   // From the menu (code 0) or the key table (code 1); ignored during a run.
   if (id == kLayerPanelId && lp == 0 && !busy_) OpenLayerPanel();
   const HWND from = reinterpret_cast<HWND>(lp);
-  if (code == EN_CHANGE && from == edtPath->Handle()) SchedulePreview();
+  // The checks judge the archive's name too.
+  if (code == EN_CHANGE && (from == edtPath->Handle() || from == edtPerson)) SchedulePreview();
+  if (code == BN_CLICKED && from == chkZIP) SchedulePreview();
   if (code == BN_CLICKED && std::find(chkLayers.begin(), chkLayers.end(), from) != chkLayers.end())
     SchedulePreview();
 }
