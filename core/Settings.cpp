@@ -1,5 +1,7 @@
 #include "core/Settings.h"
 
+#include <charconv>
+
 #include "kztools/kzIniTools.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
@@ -10,6 +12,9 @@ namespace {
 const char kRootKey[] = "Option";
 const char kExtrasKey[] = "Tavelo";
 const char kRecognise[] = "Recognise";
+const char kLayerPanel[] = "LayerPanel";
+// The window's place, one whole number each.
+const char* const kPlaceNames[] = {"Left", "Top", "Width", "Height"};
 
 std::string ReadText(TKZIniFile& ini, const char* name) {
   return platform::GbkToUtf8(ini.ReadString(name));
@@ -19,22 +24,50 @@ void WriteText(TKZIniFile& ini, const char* name, const std::string& utf8) {
   ini.WriteString(name, platform::Utf8ToGbk(utf8));
 }
 
+std::optional<bool> ReadOptionalBool(TKZIniFile& ini, const char* name) {
+  std::string value;
+  if (!ini.TryReadValue(name, value)) return std::nullopt;
+  return ini.ReadBool(name);
+}
+
+// The window's place only when all four numbers are there and read whole: a hand-edited
+// place is a hint the window can do without (it then starts where it was designed to).
+std::optional<TScreenRect> ReadPlace(TKZIniFile& ini) {
+  int numbers[4];
+  for (int i = 0; i < 4; ++i) {
+    const std::string text = ini.ReadValue(kPlaceNames[i]);
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, numbers[i]);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  }
+  return TScreenRect{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+void WritePlace(TKZIniFile& ini, const TScreenRect& place) {
+  const int numbers[4] = {place.left, place.top, place.width, place.height};
+  for (int i = 0; i < 4; ++i) ini.WriteValue(kPlaceNames[i], std::to_string(numbers[i]));
+}
+
 void ReadExtras(TKZIniFile& ini, TSettings& s) {
   TTreeListNode* node = nullptr;
   if (!ini.FindRootKey(kExtrasKey, node)) return;
   ini.OpenRootKey(kExtrasKey);
   ini.OpenFirstSubKey();
-  std::string value;
-  if (ini.SubKeyOpened() && ini.TryReadValue(kRecognise, value)) s.recognise = ini.ReadBool(kRecognise);
-  if (ini.SubKeyOpened()) ini.CloseSubKey();
+  if (!ini.SubKeyOpened()) return;
+  s.recognise = ReadOptionalBool(ini, kRecognise);
+  s.window = ReadPlace(ini);
+  s.layerPanel = ReadOptionalBool(ini, kLayerPanel);
+  ini.CloseSubKey();
 }
 
 void WriteExtras(TKZIniFile& ini, const TSettings& s) {
-  if (!s.recognise) return;
+  if (!s.recognise && !s.window && !s.layerPanel) return;
   ini.OpenRootKey(kExtrasKey);
   ini.OpenFirstSubKey();
   if (!ini.SubKeyOpened()) ini.AddSubKey();
-  ini.WriteBool(kRecognise, *s.recognise);
+  if (s.recognise) ini.WriteBool(kRecognise, *s.recognise);
+  if (s.window) WritePlace(ini, *s.window);
+  if (s.layerPanel) ini.WriteBool(kLayerPanel, *s.layerPanel);
   ini.CloseSubKey();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/LayerCodes.h"
+#include "core/ScreenRect.h"
 
 // The 21 values of the "Option" block, as UTF-8 text.
 struct TSettings {
@@ -21,6 +22,11 @@ struct TSettings {
   // that the block stays as it always was; nothing when never chosen, and then nothing of
   // it is written.
   std::optional<bool> recognise;
+  // Beside it, the main window's place (its frame's left and top, its client area's width
+  // and height) and whether the layer panel was open at closing; nothing when never
+  // recorded, and then nothing of them is written. A place that cannot be read is nothing.
+  std::optional<TScreenRect> window;
+  std::optional<bool> layerPanel;
 };
 
 // The settings file of an executable: its path with the extension replaced by ".ini".

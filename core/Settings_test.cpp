@@ -54,6 +54,40 @@ TEST(Settings, NoFileOrNoBlockLoadsNothingAndSavingAddsTheBlockKeepingTheRest) {
   ASSERT_TRUE(LoadSettingsFile(dir / "other.ini"));
 }
 
+TEST(Settings, TheWindowsPlaceAndThePanelAreKeptBesideTheOptionBlock) {
+  InitUpperTable();
+  platform::testing::TempDir dir;
+  TSettings s;
+  s.name = "张三";
+  SaveSettingsFile(dir / "t.ini", s);
+  const std::string designed = platform::ReadWholeFile(dir / "t.ini");
+  s.window = TScreenRect{-1200, 40, 800, 600};
+  s.layerPanel = true;
+  SaveSettingsFile(dir / "t.ini", s);
+  EXPECT_EQ(platform::ReadWholeFile(dir / "t.ini"),
+            designed + "\r\nTavelo:[%RootKey%]\r\n[%\r\n  Left:-1200\r\n  Top:40\r\n  Width:800\r\n"
+                       "  Height:600\r\n  LayerPanel:TRUE\r\n%]\r\n");
+  std::optional<TSettings> back = LoadSettingsFile(dir / "t.ini");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->window, s.window);
+  EXPECT_EQ(back->layerPanel, true);
+  EXPECT_EQ(back->recognise, std::nullopt);
+
+  // A place edited by hand into something else than four whole numbers is no place.
+  const std::string block = "Option:[%RootKey%]\r\n[%\r\n  GTO:TRUE\r\n%]\r\nTavelo:[%RootKey%]\r\n[%\r\n";
+  for (const char* place : {"  Left:10\r\n  Top:20\r\n  Width:700\r\n",
+                            "  Left:10\r\n  Top:20\r\n  Width:700\r\n  Height:6OO\r\n",
+                            "  Left:10\r\n  Top:20\r\n  Width:700px\r\n  Height:600\r\n",
+                            "  Left:10\r\n  Top:\r\n  Width:700\r\n  Height:600\r\n",
+                            "  Left:99999999999\r\n  Top:20\r\n  Width:700\r\n  Height:600\r\n"}) {
+    dir.Write("hand.ini", block + place + "%]\r\n");
+    back = LoadSettingsFile(dir / "hand.ini");
+    ASSERT_TRUE(back) << place;
+    EXPECT_EQ(back->window, std::nullopt) << place;
+    EXPECT_TRUE(back->layers[0]);
+  }
+}
+
 TEST(Settings, SettingsFileAndMemoLines) {
   const std::string d(1, platform::kPathDelim);
   EXPECT_EQ(SettingsFileFor(d + "opt" + d + "my.tools" + d + "app"), d + "opt" + d + "my.tools" + d + "app.ini");
