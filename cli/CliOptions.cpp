@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/SettingsLocation.h"
 #include "kztools/kzStrTools.h"
 
 namespace {
@@ -54,7 +55,7 @@ std::array<bool, kLayerCount> ParseLayerList(const std::string& list) {
     if (code.empty()) continue;
     size_t i = 0;
     while (i < kLayerCount && code != kLayerCodes[i].code) ++i;
-    if (i == kLayerCount) throw EUsageError("unknown layer code: " + code);
+    if (i == kLayerCount) throw EUsageError("未知的图层代码：" + code);
     ticked[i] = true;
   }
   return ticked;
@@ -66,7 +67,7 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-      if (o.folder) throw EUsageError("more than one folder given: " + arg);
+      if (o.folder) throw EUsageError("给出了不止一个文件夹：" + arg);
       o.folder = arg;
       continue;
     }
@@ -79,39 +80,41 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& args) {
     if (IsValueOption(name)) {
       if (eq != std::string::npos) SetValue(o, name, arg.substr(eq + 1));
       else if (i + 1 < args.size()) SetValue(o, name, args[++i]);
-      else throw EUsageError("option " + name + " needs a value");
+      else throw EUsageError("选项 " + name + " 需要一个值");
     } else if (name == "--zip" || name == "--no-zip") {
-      if (eq != std::string::npos) throw EUsageError("option " + name + " takes no value");
+      if (eq != std::string::npos) throw EUsageError("选项 " + name + " 不带值");
       o.zip = name == "--zip";
     } else if (bool* flag = FlagOption(o, name); flag != nullptr && eq == std::string::npos) {
       *flag = true;
     } else {
-      throw EUsageError("unknown option: " + arg);
+      throw EUsageError("未知的选项：" + arg);
     }
   }
   return o;
 }
 
-const char* UsageText() {
-  return "usage: tavelo-cli [options] [FOLDER]\n"
-         "Renames the ticked layer files of FOLDER to their codes, writes Contect.txt and\n"
-         "packs them into an archive, as the window's 执行 does with the saved choices.\n"
+std::string UsageText() {
+  std::string settingsPlace;
+  for (const std::string& line : DefaultSettingsPlace()) settingsPlace += "                    " + line + "\n";
+  return "用法：tavelo-cli [options] [FOLDER]\n"
+         "把 FOLDER 中勾选的图层文件改名为图层代码，写出 Contect.txt，再打包成压缩文件，\n"
+         "与在窗口中按“执行”、用保存的选择所做的一样。\n"
          "\n"
-         "  --settings FILE   settings file to read (default: the window's tavelo.ini,\n"
-         "                    beside the program or in ~/.config/tavelo/ when installed)\n"
-         "  --save            write the choices of this run back to the settings file\n"
-         "  --layers LIST     layer codes separated by commas, or all, or none\n"
-         "                    (GTO GTP GTS GTL GBO GBP GBS GBL GKO GM1 GPT GPB TXT)\n"
-         "  --zip, --no-zip   pack an archive, or not\n"
+         "  --settings FILE   要读取的设置文件；默认为窗口的设置文件：\n" +
+         settingsPlace +
+         "  --save            把本次的选择写回设置文件\n"
+         "  --layers LIST     用逗号分隔的图层代码，或 all，或 none\n"
+         "                    （GTO GTP GTS GTL GBO GBP GBS GBL GKO GM1 GPT GPB TXT）\n"
+         "  --zip, --no-zip   打包压缩文件，或不打包\n"
          "  --name TEXT  --tel TEXT  --qq TEXT  --postcode TEXT  --address TEXT\n"
-         "  --memo TEXT       remarks; each line of TEXT is one line of the sheet\n"
-         "  --recognise       recognition mode: a layer without a *.CODE file takes the\n"
-         "                    file recognised as that layer by its content or name\n"
-         "  --plan            change nothing; print what an Execute would do, with the\n"
-         "                    layer each file holds and the checks before sending\n"
-         "  --json            print one JSON object instead of text\n"
+         "                    联系人的姓名、电话、QQ、邮编、地址\n"
+         "  --memo TEXT       备注；TEXT 的每一行是联系单的一行\n"
+         "  --recognise       识别模式：没有 *.CODE 文件的图层，取按内容或名称识别为\n"
+         "                    该图层的文件\n"
+         "  --plan            不做任何改动；列出执行将做的事（每个图层取哪个文件）和\n"
+         "                    发送前的检查\n"
+         "  --json            输出一个 JSON 对象，而不是文本\n"
          "  --help, --version\n"
          "\n"
-         "Exit status: 0 done, 1 a layer reported a problem, 2 an error ended the run,\n"
-         "64 a bad command line.\n";
+         "退出状态：0 完成，1 有图层报告了问题，2 出错中止运行，64 命令行有误。\n";
 }

@@ -1,6 +1,7 @@
 // The command line of tavelo-cli: what each option asks for, parsed into one record. A
 // bad command line (an unknown option, a missing value, an unknown layer code) raises
-// EUsageError, which the program answers with its usage text and status 64.
+// EUsageError with a Chinese message, which the program answers with its usage text and
+// status 64.
 #pragma once
 
 #include <array>
@@ -33,5 +34,6 @@ TCliOptions ParseCliOptions(const std::vector<std::string>& args);
 // "GTL,gbl" -> those layers ticked; "all" and "none" tick every layer or none.
 std::array<bool, kLayerCount> ParseLayerList(const std::string& list);
 
-// The short usage text printed with --help and after a usage error.
-const char* UsageText();
+// The short usage text printed with --help and after a usage error (Chinese, UTF-8; the
+// options keep their names). It names where this system keeps the settings file.
+std::string UsageText();

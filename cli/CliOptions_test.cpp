@@ -38,10 +38,41 @@ TEST(CliOptions, LayerLists) {
 
 TEST(CliOptions, BadCommandLines) {
   InitUpperTable();
-  for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{"--memo"}, {"--plan=1"}, {"--zip=yes"}, {"-x"},
-                                             {"a", "b"}, {"--Layers", "GTL"}})
-    EXPECT_THROW(ParseCliOptions(args), EUsageError) << args[0];
+  const struct {
+    std::vector<std::string> args;
+    const char* message;  // Chinese, naming the option as written
+  } cases[] = {
+      {{"--memo"}, "选项 --memo 需要一个值"},
+      {{"--plan=1"}, "未知的选项：--plan=1"},
+      {{"--zip=yes"}, "选项 --zip 不带值"},
+      {{"-x"}, "未知的选项：-x"},
+      {{"a", "b"}, "给出了不止一个文件夹：b"},
+      {{"--Layers", "GTL"}, "未知的选项：--Layers"},
+      {{"--layers", "GTL,gt"}, "未知的图层代码：GT"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseCliOptions(c.args);
+      ADD_FAILURE() << c.args[0] << " was taken";
+    } catch (const EUsageError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
+TEST(CliOptions, HelpNamesTheSettingsFolderOfThisSystem) {
+  const std::string help = UsageText();
+  EXPECT_EQ(help.rfind("用法：tavelo-cli [options] [FOLDER]\n", 0), 0u) << help;
+  EXPECT_NE(help.find("程序所在文件夹中的 tavelo.ini"), std::string::npos) << help;
+#ifdef _WIN32
+  // Windows keeps the settings beside the program, always.
+  EXPECT_EQ(help.find(".config"), std::string::npos) << help;
+#else
+  EXPECT_NE(help.find("~/.config/tavelo/tavelo.ini"), std::string::npos) << help;
+#endif
+  for (const char* option : {"--settings FILE", "--save", "--layers LIST", "--zip, --no-zip", "--memo TEXT",
+                             "--recognise", "--plan", "--json", "--help, --version"})
+    EXPECT_NE(help.find("\n  " + std::string(option)), std::string::npos) << option;
 }
 
 TEST(JsonReport, StringsAreValidJsonWhateverTheBytes) {

@@ -63,11 +63,11 @@ class CliProgressTest : public ::testing::Test {
 TEST_F(CliProgressTest, TerminalShowsAProgressLineThatEndsAtAHundred) {
   const std::string out = OnTerminal(PackCommand(Board("a")));
   size_t rewrites = 0;
-  for (size_t at = out.find("\rpacking "); at != std::string::npos; at = out.find("\rpacking ", at + 1))
+  for (size_t at = out.find("\r正在打包 "); at != std::string::npos; at = out.find("\r正在打包 ", at + 1))
     ++rewrites;
   EXPECT_GT(rewrites, 10u) << out;  // rewritten in place as the run goes on
   // The finished line ends before the report's line.
-  EXPECT_NE(out.find("\rpacking 100%\r\n压缩文件名：p-"), std::string::npos) << out;
+  EXPECT_NE(out.find("\r正在打包 100%\r\n压缩文件名：p-"), std::string::npos) << out;
 }
 
 TEST_F(CliProgressTest, NoTerminalOrJsonShowsNoProgress) {
@@ -76,7 +76,7 @@ TEST_F(CliProgressTest, NoTerminalOrJsonShowsNoProgress) {
   EXPECT_EQ(out.rfind("压缩文件名：p-", 0), 0u) << out;
   EXPECT_EQ(platform::ReadWholeFile(dir / "err.txt"), "");
   const std::string json = OnTerminal(PackCommand(Board("c"), "--json "));
-  EXPECT_EQ(json.find("packing"), std::string::npos) << json;
+  EXPECT_EQ(json.find("正在打包"), std::string::npos) << json;
   EXPECT_NE(json.find("\"archive\": \"p-"), std::string::npos) << json;
 }
 

@@ -74,7 +74,7 @@ class CliRun {
     const std::string& settingsFile = settings.file;
     try {
       const TSettings choices = Choices(o_, LoadSettingsFile(settingsFile));
-      if (choices.path.empty()) throw EUsageError("no folder given, and none saved");
+      if (choices.path.empty()) throw EUsageError("没有给出文件夹，也没有保存过文件夹");
       TExecuteRequest request = RequestOf(choices, o_.recognise);
       if (o_.plan) {
         report_ = PlanExecute(request);

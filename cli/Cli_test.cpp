@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 
+#include "cli/CliOptions.h"
 #include "cli/CliRun.h"
 #include "kztools/kzStrTools.h"
 #include "platform/FileStream.h"
@@ -248,11 +249,11 @@ TEST_F(CliTest, ExitStatusesAndMessages) {
       {{"--layers", "GTP", dir / "missing"}, 2, "",
        "Cannot create file \"" + dir / "missing/Contect.txt\". " +
            platform::testing::Cause(platform::testing::kNoSuchPath) + "\n"},
-      {{"--bogus", board}, 64, "", "tavelo-cli: unknown option: --bogus\nusage: tavelo-cli"},
-      {{"--layers", "GTL,XYZ", board}, 64, "", "tavelo-cli: unknown layer code: XYZ\nusage:"},
-      {{"--name"}, 64, "", "tavelo-cli: option --name needs a value\n"},
-      {{board, board}, 64, "", "tavelo-cli: more than one folder given"},
-      {{"--layers", "none"}, 64, "", "tavelo-cli: no folder given, and none saved\n"},
+      {{"--bogus", board}, 64, "", "tavelo-cli: 未知的选项：--bogus\n用法：tavelo-cli"},
+      {{"--layers", "GTL,XYZ", board}, 64, "", "tavelo-cli: 未知的图层代码：XYZ\n用法："},
+      {{"--name"}, 64, "", "tavelo-cli: 选项 --name 需要一个值\n"},
+      {{board, board}, 64, "", "tavelo-cli: 给出了不止一个文件夹"},
+      {{"--layers", "none"}, 64, "", "tavelo-cli: 没有给出文件夹，也没有保存过文件夹\n"},
       {{"--version"}, 0, "tavelo-cli 1.0 (Tavelo v1.0)\n", ""},
   };
   for (const Case& c : cases) {
@@ -263,7 +264,7 @@ TEST_F(CliTest, ExitStatusesAndMessages) {
   }
   Outcome help = Cli({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("usage: tavelo-cli [options] [FOLDER]\n", 0), 0u);
+  EXPECT_EQ(help.out, UsageText());
 
   Outcome json = Cli({"--json", "--layers", "GTO", dir / "missing"});
   EXPECT_EQ(json.status, 2);

@@ -12,7 +12,7 @@ void TCliProgressLine::Show(int percent) {
   if (percent == shown_) return;
   shown_ = percent;
   char line[32];
-  std::snprintf(line, sizeof line, "\rpacking %3d%%", percent);
+  std::snprintf(line, sizeof line, "\r正在打包 %3d%%", percent);
   err_ << line << std::flush;
 }
 

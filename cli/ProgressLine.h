@@ -1,4 +1,4 @@
-// The progress line of tavelo-cli: while an archive is written, "packing  37%" on standard
+// The progress line of tavelo-cli: while an archive is written, "正在打包  37%" on standard
 // error, rewritten in place on a terminal; the finished line ends with a line break. Only
 // for a terminal: piped or redirected output, and --json, get no progress at all.
 #pragma once

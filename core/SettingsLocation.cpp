@@ -41,6 +41,15 @@ TSettingsLocation SettingsLocationFor(const std::string& besideFile) {
 #endif
 }
 
+std::vector<std::string> DefaultSettingsPlace() {
+#ifdef _WIN32
+  return {"程序所在文件夹中的 tavelo.ini"};
+#else
+  return {"程序所在文件夹中的 tavelo.ini；程序装在不可写的文件夹时，",
+          "为 ~/.config/tavelo/tavelo.ini"};
+#endif
+}
+
 void PrepareSettingsFolder(const TSettingsLocation& location) {
   if (!location.folderToMake.empty()) platform::MakeFolders(location.folderToMake);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // What the choice depends on, gathered from the system by SettingsLocationFor; tests give
 // their own.
@@ -29,6 +30,11 @@ TSettingsLocation ChooseSettingsLocation(const TSettingsPlaces& places);
 
 // The location for besideFile on this system, now.
 TSettingsLocation SettingsLocationFor(const std::string& besideFile);
+
+// Where this system keeps the settings file when none is named, in the words of the help
+// text: one or two short Chinese lines (UTF-8). Decided here, beside SettingsLocationFor,
+// so that the help names the folder of the system it runs on.
+std::vector<std::string> DefaultSettingsPlace();
 
 // Makes the location's folder when it is missing. A folder that cannot be made is left to
 // the save, whose file error then names the file.
