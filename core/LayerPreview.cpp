@@ -4,15 +4,25 @@
 #include "core/Execute.h"
 #include "core/LayerRename.h"
 #include "layers/LayerChecks.h"
+#include "platform/Exception.h"
 #include "platform/FileSystem.h"
 
 namespace {
 
+std::vector<platform::DirEntry> Listing(const std::string& folder) {
+  try {
+    return platform::ListFolder(folder);
+  } catch (const Exception&) {
+    return {};  // as Execute meets it: no file of any layer is found
+  }
+}
+
 std::vector<layers::PlannedLayer> PlanEveryCode(const std::string& folder, const TExecuteRequest& request,
+                                                const std::vector<platform::DirEntry>& listing,
                                                 const std::vector<layers::RecognisedFile>& files) {
   std::vector<layers::TickedLayer> every;
   for (size_t i = 0; i < kLayerCount; ++i)
-    every.push_back({kLayerCodes[i].code, ChooseLayerFile(folder, kLayerCodes[i].code), request.ticked[i]});
+    every.push_back({kLayerCodes[i].code, ChooseLayerFileAmong(folder, listing, kLayerCodes[i].code), request.ticked[i]});
   return layers::PlanLayers(files, every, request.recognise);
 }
 
@@ -53,8 +63,11 @@ std::string MissingFolderMessage(const std::string& folder) { return "文件夹�
 TLayerPreview PreviewLayers(const TExecuteRequest& request) {
   TLayerPreview preview;
   const std::string folder = WorkingFolderOf(request.folder);
-  preview.files = layers::RecogniseFolder(folder);
-  preview.plan = PlanEveryCode(folder, request, preview.files);
+  // One listing for the whole preview: a folder of hundreds of files is listed once, not
+  // once for recognition and once more for each layer code.
+  const std::vector<platform::DirEntry> listing = Listing(folder);
+  preview.files = layers::RecogniseFolder(folder, listing);
+  preview.plan = PlanEveryCode(folder, request, listing, preview.files);
   for (size_t i = 0; i < kLayerCount; ++i)
     if (request.ticked[i]) preview.outcomes.push_back(PlanFileToCode(folder, preview.plan[i].file, preview.plan[i].code));
   if (!platform::DirectoryExists(folder)) {

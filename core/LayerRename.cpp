@@ -69,8 +69,15 @@ std::vector<platform::DirEntry> Candidates(const std::string& folder, const std:
 }  // namespace
 
 std::string ChooseLayerFile(const std::string& folder, const std::string& code) {
+  return ChooseLayerFileAmong(folder, Candidates(folder, code), code);
+}
+
+std::string ChooseLayerFileAmong(const std::string& folder, const std::vector<platform::DirEntry>& listing,
+                                 const std::string& code) {
+  const std::string pattern = "*." + code;
   std::string first;
-  for (const auto& entry : Candidates(folder, code)) {
+  for (const auto& entry : listing) {
+    if (!platform::WildcardMatch(pattern, entry.name)) continue;
     if (!entry.IsPlainFile() || EqualsIgnoringAsciiCase(entry.name, kContactSheetName)) continue;
     if (LooksLikeLayerFormat(folder + entry.name, code)) return entry.name;
     if (first.empty()) first = entry.name;

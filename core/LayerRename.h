@@ -4,12 +4,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/ExecuteRequest.h"
+#include "platform/FileSystem.h"
 
 // The name of the file to rename for code in folder (ending in the delimiter), or empty
 // when there is none.
 std::string ChooseLayerFile(const std::string& folder, const std::string& code);
+
+// The same from a listing of folder made by the caller (every entry, ListFolder(folder)).
+std::string ChooseLayerFileAmong(const std::string& folder, const std::vector<platform::DirEntry>& listing,
+                                 const std::string& code);
 
 // The file's first 4 KiB look like the layer's format: an Excellon header line "M48" for
 // the drill code TXT, a Gerber "%FS" or "%MO" parameter or a "G04" comment for the others.

@@ -28,18 +28,20 @@ bool Fits(FileKind kind, const MaybeFinding& finding) {
   return kind != FileKind::Excellon || !finding->function.IsKnown() || finding->function.IsDrill();
 }
 
-std::vector<platform::DirEntry> PlainFiles(const std::string& folder) {
+std::vector<platform::DirEntry> PlainFiles(const std::vector<platform::DirEntry>& listing) {
   std::vector<platform::DirEntry> files;
-  std::vector<platform::DirEntry> listed;
-  try {
-    listed = platform::ListFolder(folder);
-  } catch (const Exception&) {
-    return files;  // a folder that cannot be listed holds nothing to recognise
-  }
-  for (platform::DirEntry& entry : listed) {
-    if (entry.IsPlainFile()) files.push_back(std::move(entry));
+  for (const platform::DirEntry& entry : listing) {
+    if (entry.IsPlainFile()) files.push_back(entry);
   }
   return files;
+}
+
+std::vector<platform::DirEntry> Listing(const std::string& folder) {
+  try {
+    return platform::ListFolder(folder);
+  } catch (const Exception&) {
+    return {};  // a folder that cannot be listed holds nothing to recognise
+  }
 }
 
 }  // namespace
@@ -75,8 +77,12 @@ RecognisedFile RecogniseContent(std::string_view name, std::string_view head, st
 }
 
 std::vector<RecognisedFile> RecogniseFolder(const std::string& folder) {
+  return RecogniseFolder(folder, Listing(platform::IncludeTrailingDelimiter(folder)));
+}
+
+std::vector<RecognisedFile> RecogniseFolder(const std::string& folder, const std::vector<platform::DirEntry>& listing) {
   const std::string path = platform::IncludeTrailingDelimiter(folder);
-  const std::vector<platform::DirEntry> entries = PlainFiles(path);
+  const std::vector<platform::DirEntry> entries = PlainFiles(listing);
   std::vector<std::string> names;
   GerberJobFindings jobs;
   for (const platform::DirEntry& entry : entries) {

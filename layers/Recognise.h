@@ -16,6 +16,7 @@
 #include "layers/GerberJob.h"
 #include "layers/LayerFunction.h"
 #include "layers/NameConventions.h"
+#include "platform/FileSystem.h"
 
 namespace layers {
 
@@ -43,5 +44,10 @@ RecognisedFile RecogniseContent(std::string_view name, std::string_view head, st
 // does not exist or cannot be listed gives no files; unreadable files are recognised from
 // their names alone. Never fails.
 std::vector<RecognisedFile> RecogniseFolder(const std::string& folder);
+
+// The same for a listing of folder made by the caller (ListFolder(folder)), so that one
+// listing serves every question asked of the folder; its entries that are not plain files
+// are passed over.
+std::vector<RecognisedFile> RecogniseFolder(const std::string& folder, const std::vector<platform::DirEntry>& listing);
 
 }  // namespace layers

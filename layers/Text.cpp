@@ -12,12 +12,16 @@ char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
+  // A plain byte loop: find_first_of with a set of two is several times slower, and every
+  // reader of a file's head splits it, so this loop runs over each head several times.
+  const char* const data = text.data();
+  const size_t size = text.size();
   size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
+  while (start < size) {
+    size_t end = start;
+    while (end < size && data[end] != '\n' && data[end] != '\r') ++end;
     lines.push_back(text.substr(start, end - start));
-    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
+    if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n') ++end;
     start = end + 1;
   }
   return lines;
