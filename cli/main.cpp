@@ -12,7 +12,7 @@
 
 int main(int argc, char* argv[]) {
   InitUpperTable();
-  platform::UseUtf8Console();
+  const platform::Utf8Console console;
   const int status = RunCli(platform::CommandLineArguments(argc, argv), platform::ExecutablePath(),
                             std::cout, std::cerr, StandardErrorIsTerminal());
   std::cout.flush();
