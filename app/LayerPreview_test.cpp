@@ -37,8 +37,10 @@ TEST_F(PreviewTest, TicksShowWhatEachLayerWillTake) {
   EXPECT_EQ(Mark(w->chkGBL), "present");
   EXPECT_EQ(Mark(w->chkGTO), "renamed");
   EXPECT_EQ(Mark(w->chkGTL), "missing");
-  EXPECT_TRUE(w->chkGBL->toolTip().contains("board.GBL"));
-  EXPECT_TRUE(w->chkGTL->toolTip().contains(QString::fromUtf8("识别模式将取：board-F_Cu.gbr")))
+  EXPECT_EQ(w->chkGBL->toolTip().toStdString(), "将取：board.GBL（底层铜箔）\n依据：文件名：Protel 扩展名 .GBL");
+  EXPECT_EQ(w->chkGTL->toolTip().toStdString().rfind(
+                "文件没有找到：*.GTL\n识别模式将取：board-F_Cu.gbr\n依据：X2 属性 %TF.FileFunction,Copper,L1,Top*%", 0),
+            0u)
       << w->chkGTL->toolTip().toStdString();
   EXPECT_EQ(w->chkGTL->text(), "GTL - Top Layer");  // captions stay as designed
 
@@ -59,6 +61,9 @@ TEST_F(PreviewTest, PanelListsTheChecksAndSwitchesRecognitionForExecute) {
   TLayerPanel* panel = w->OpenLayerPanel();
   ASSERT_TRUE(panel->isVisible());
   EXPECT_EQ(panel->Layers()->topLevelItemCount(), 13);
+  const QList<QTreeWidgetItem*> gtl = panel->Layers()->findItems("GTL", Qt::MatchExactly, 0);
+  ASSERT_EQ(gtl.size(), 1);
+  EXPECT_EQ(gtl[0]->text(3).toStdString(), "X2 属性 %TF.FileFunction,Copper,L1,Top*%");  // the evidence column
   QStringList warnings;
   for (int i = 0; i < panel->Warnings()->count(); ++i) warnings << panel->Warnings()->item(i)->text();
   EXPECT_TRUE(warnings.contains(QString::fromUtf8("缺少外形层：GKO"))) << warnings.join("|").toStdString();

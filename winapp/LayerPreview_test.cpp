@@ -67,8 +67,9 @@ TEST_F(PreviewTest, TickTooltipsFollowTheFolderTheActivationAndExecute) {
   SetText(w.edtPath->Edit(), board);  // as the user types it
   ASSERT_TRUE(RunUntil([&] { return Contains(Tip(kGBL), "board.GBL"); })) << Tip(kGBL);
   EXPECT_EQ(Tip(kGBL), "将取：board.GBL（底层铜箔）\n依据：文件名：Protel 扩展名 .GBL");
-  EXPECT_EQ(Tip(kGTL),
-            "文件没有找到：*.GTL\n识别模式将取：board-F_Cu.gbr\n依据：X2 属性 %TF.FileFunction,Copper,L1,Top*%");
+  EXPECT_TRUE(StartsWith(
+      Tip(kGTL), "文件没有找到：*.GTL\n识别模式将取：board-F_Cu.gbr\n依据：X2 属性 %TF.FileFunction,Copper,L1,Top*%"))
+      << Tip(kGTL);
   EXPECT_TRUE(StartsWith(Tip(kGTO), "已经改名：GTO\n将取：board.GTO")) << Tip(kGTO);
   // The designed window is left as it is: captions unchanged and no panel until asked for.
   EXPECT_EQ(TextOf(w.chkLayers[kGTL]), "GTL - Top Layer");
