@@ -55,6 +55,10 @@ constexpr Sentences kSentences[] = {
     {E::NamePlatingWord, "file name: plating word {0}", "文件名：金属化标记 {0}"},
     {E::NameUnplatedExtension, "file name: extension for unplated holes {0}", "文件名：非金属化孔扩展名 {0}"},
     {E::NameNonPlatedSibling, "file name: the non-plated holes are in {0}", "文件名：非金属化孔在 {0} 中"},
+    {E::AllegroDrawing, "Allegro film of a drawing: {0}", "Allegro 底片是图纸：{0}"},
+    {E::AllegroMixedFilm, "Allegro film of more than one layer: {0} and {1}", "Allegro 底片含多个层：{0} 和 {1}"},
+    {E::GerberHoles, "holes in Gerber form: only round flashes, in a file named like a drill file ({0})",
+     "Gerber 形式的孔：只闪现圆形光圈，文件名像钻孔文件（{0}）"},
 };
 
 // Each kind has its row, at its own place: a kind added without its sentences does not build.

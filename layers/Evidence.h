@@ -39,6 +39,9 @@ enum class EvidenceKind {
   NamePlatingWord,               // the word
   NameUnplatedExtension,         // the extension
   NameNonPlatedSibling,          // the name of the file with the non-plated holes
+  AllegroDrawing,                // the layer comment of a drawing record
+  AllegroMixedFilm,              // the first layer comment, one that names another layer
+  GerberHoles,                   // the file name
   Count,                         // not a kind: how many there are
 };
 

@@ -4,6 +4,7 @@
 
 #include "layers/ContentRecogniser.h"
 #include "layers/FileSample.h"
+#include "layers/GerberHoles.h"
 #include "layers/PhysicalOrder.h"
 #include "layers/Text.h"
 #include "platform/Exception.h"
@@ -51,12 +52,12 @@ RecognisedFile RecogniseContent(std::string_view name, std::string_view head, st
   const ContentFacts facts = ReadContentFacts(head, tail);
   RecognisedFile file{std::string(name), facts.kind, {}, {}};
   if (facts.kind == FileKind::Other) return file;
-  const MaybeFinding physicalOrder =
-      facts.kind == FileKind::Gerber ? FindingFromPhysicalOrder(name, head) : std::nullopt;
-  const std::array<MaybeFinding, 7> inOrderOfTrust = {
-      facts.x2Attribute,    facts.x2Comment,      jobs.For(name),
-      facts.headerLayerName, physicalOrder,       facts.platingComment,
-      FindingFromFileName(name, facts.kind, context)};
+  const bool gerber = facts.kind == FileKind::Gerber;
+  const MaybeFinding physicalOrder = gerber ? FindingFromPhysicalOrder(name, head) : std::nullopt;
+  const MaybeFinding holes = gerber ? FindingFromGerberHoles(name, head, tail) : std::nullopt;
+  const std::array<MaybeFinding, 8> inOrderOfTrust = {
+      facts.x2Attribute,     facts.x2Comment, jobs.For(name),        holes,
+      facts.headerLayerName, physicalOrder,   facts.platingComment, FindingFromFileName(name, facts.kind, context)};
   for (const MaybeFinding& finding : inOrderOfTrust) {
     if (!Fits(facts.kind, finding)) continue;
     // Evidence that a file is inner copper of unknown number leaves room for weaker

@@ -1,7 +1,8 @@
 // Recognition of a board folder: for each plain file its kind and, for Gerber and
 // Excellon files, its function with the evidence that decided it. Evidence is weighed in
 // this order of trust, the first source that speaks deciding: X2 file attributes, the
-// same attributes written as comments, a Gerber job file of the folder, layer names in
+// same attributes written as comments, a Gerber job file of the folder, round flashes
+// only in a Gerber file named like a drill file (holes, no layer), layer names in
 // header comments (among them Altium's physical layer order, read with the file's
 // extension), Excellon plating comments, the naming conventions of board tools. An
 // Excellon file that none of them places is a drill file of unstated plating.

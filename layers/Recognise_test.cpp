@@ -47,6 +47,9 @@ const char kKiCadJob[] = R"({"Header": {"GenerationSoftware": {"Vendor": "KiCad"
     {"Path": "board-F_Cu.gbr", "FileFunction": "Copper,L1,Top", "FilePolarity": "Positive"},
     {"Path": "board-In1_Cu.gbr", "FileFunction": "Copper,L2,Inr", "FilePolarity": "Positive"}]})";
 
+// Holes written as Gerber: round apertures, flashed.
+const char kGerberHoles[] = "%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.0120*%\nD10*\nX1000Y1000D03*\nX2000Y1000D03*\nM02*\n";
+
 struct ToolCase {
   const char* tool;
   Files files;
@@ -131,8 +134,55 @@ TEST(RecogniseFolder, ExportsOfBoardTools) {
         {"ncdrill-1-4.drl", PlainDrill()}},
        {{"TOP.art", "gerber top copper"}, {"L2_GND.art", "gerber unknown"}, {"SMT.art", "gerber top mask"},
         {"ncdrill-1-4.drl", "excellon drill"}}},
+      {"Cadence Allegro: films, drawings, drill tape and the tool's own files",
+       {{"top.art", Allegro("G04 Layer:  BOARD GEOMETRY/OUTLINE*\nG04 Layer:  ETCH/TOP*\nG04 Layer:  PIN/TOP*\n"
+                            "G04 Layer:  VIA CLASS/TOP*\n")},
+        {"gnd.art", Allegro("G04 Layer:  BOARD GEOMETRY/OUTLINE*\nG04 Layer:  ETCH/GND*\nG04 Layer:  ANTI ETCH/GND*\n")},
+        {"smc.art", Allegro("G04 Layer:  PIN/SOLDERMASK_TOP*\nG04 Layer:  VIA CLASS/SOLDERMASK_TOP*\n")},
+        {"ssb.art", Allegro("G04 Layer:  REF DES/SILKSCREEN_BOTTOM*\nG04 Layer:  MANUFACTURING/AUTOSILK_BOTTOM*\n")},
+        {"spc.art", Allegro("G04 Layer:  PIN/PASTEMASK_TOP*\n")},
+        {"outline.art", Allegro("G04 Layer:  BOARD GEOMETRY/OUTLINE*\nG04 Layer:  MANUFACTURING/PHOTOPLOT_OUTLINE*\n")},
+        {"fab1.art", Allegro("G04 Layer:  BOARD GEOMETRY/DESIGN_OUTLINE*\nG04 Layer:  BOARD GEOMETRY/OUTLINE*\n"
+                             "G04 Layer:  DRAWING FORMAT/OUTLINE*\nG04 Layer:  DRAWING FORMAT/TITLE_DATA*\n"
+                             "G04 Layer:  BOARD GEOMETRY/DIMENSION*\nG04 Layer:  MANUFACTURING/NCDRILL_FIGURE*\n")},
+        {"ncdrill-1-4.drl", AllegroDrillTape(";T01 Holesize 1. = 12.0 Tolerance = +2.0/-2.0 PLATED MILS Quantity = 40\n"
+                                             ";T02 Holesize 2. = 125.0 Tolerance = +0.0/-0.0 NON_PLATED MILS Quantity = 4\n")},
+        {"nc_param.txt", "FILENAME ncdrill.tap\nFORMAT 2.5\nLEADER 12\nCODE ASCII\n"},
+        {"ncdrill.log", "(---------------------------------------------)\n(    NC Drill Log    )\n"}},
+       {{"top.art", "gerber top copper"}, {"gnd.art", "gerber unknown"}, {"smc.art", "gerber top mask"},
+        {"ssb.art", "gerber bottom silk"}, {"spc.art", "gerber top paste"}, {"outline.art", "gerber outline"},
+        {"fab1.art", "gerber unknown"}, {"ncdrill-1-4.drl", "excellon drill"}, {"nc_param.txt", "other unknown"},
+        {"ncdrill.log", "other unknown"}}},
   };
   for (const ToolCase& c : cases) EXPECT_EQ(Recognised(c.files), c.expected) << c.tool;
+}
+
+// Allegro writes the tool table of its drill tape as comments, with the plating of each tool.
+TEST(RecogniseFolder, CadenceDrillTapesTakeTheirPlatingFromTheToolTable) {
+  const std::string plated = ";T01 Holesize 1. = 12.0 Tolerance = +2.0/-2.0 PLATED MILS Quantity = 40\n";
+  const std::string nonPlated = ";T02 Holesize 2. = 125.0 Tolerance = +0.0/-0.0 NON_PLATED MILS Quantity = 4\n";
+  struct Case {
+    std::string tools;
+    const char* function;
+  };
+  const Case cases[] = {
+      {plated + ";T02 Holesize 2. = 35.0 Tolerance = +2.0/-2.0 PLATED MILS Quantity = 8\n", "drill plated"},
+      {nonPlated, "drill non-plated"},
+      {plated + nonPlated, "drill"},
+  };
+  for (const Case& c : cases) {
+    const RecognisedFile file = RecogniseOne("ncdrill-1-4.drl", AllegroDrillTape(c.tools));
+    EXPECT_EQ(file.kind, FileKind::Excellon) << c.tools;
+    EXPECT_EQ(FunctionName(file.function), c.function) << c.tools;
+  }
+
+  // The check then finds the drill file the folder holds.
+  platform::testing::TempDir dir;
+  dir.Write("top.art", Allegro("G04 Layer:  ETCH/TOP*\n"));
+  dir.Write("ncdrill-1-4.drl", AllegroDrillTape(plated));
+  const std::vector<RecognisedFile> files = RecogniseFolder(dir.Path());
+  const std::vector<TickedLayer> ticked = {{"GTL", ""}, {"TXT", ""}};
+  EXPECT_EQ(CheckPlan(files, PlanLayers(files, ticked, true)), (std::vector<std::string>{"缺少外形层：GKO"}));
 }
 
 // Six Altium layers: mid layer 1 under the top, two internal planes, mid layer 2 above the
@@ -194,6 +244,10 @@ TEST(RecogniseFolder, EachSourceOfEvidenceBeatsTheWeakerOnes) {
        "amp.GBL", "unknown", "header comment G04 Layer_Physical_Order=1* contradicts the file name amp.GBL"},
       {"plating comment beats the name", {{"board-NPTH.drl", AltiumDrill(";TYPE=PLATED\n")}},
        "board-NPTH.drl", "drill plated", "Excellon comment ;TYPE=PLATED"},
+      {"holes in Gerber form beat the name", {{"board.xln", kGerberHoles}},
+       "board.xln", "unknown", "holes in Gerber form: only round flashes, in a file named like a drill file (board.xln)"},
+      {"an X2 attribute beats holes in Gerber form", {{"board.xln", "%TF.FileFunction,Copper,L1,Top*%\n"s + kGerberHoles}},
+       "board.xln", "top copper", "X2 attribute %TF.FileFunction,Copper,L1,Top*%"},
       {"an X2 drill map is decided as unknown, whatever its name says", {{"board.GTO", KiCadX2("Drillmap")}},
        "board.GTO", "unknown", "X2 attribute %TF.FileFunction,Drillmap*%"},
       {"an Excellon file named like a copper layer is a drill", {{"board.GTL", PlainDrill()}},

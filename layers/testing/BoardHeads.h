@@ -89,6 +89,13 @@ inline std::string AltiumCopper(int physicalOrder) {
          "%FSLAX25Y25*%\n%MOIN*%\nG70*\nG01*\nG75*\n%ADD10C,0.01000*%\nD10*\nX0Y0D02*\nX100000Y0D01*\nM02*\n";
 }
 
+// Cadence Allegro's NC drill tape: ";" comments that name the file and give each tool's size
+// and plating (holeSizeLines), no M48 header, and then the holes of each tool.
+inline std::string AllegroDrillTape(const std::string& holeSizeLines) {
+  return ";LEADER: 12\n;HEADER:\n;CODE  : ASCII\n;FILE  : ncdrill-1-4.drl for layers TOP and BOTTOM\n" +
+         holeSizeLines + "%\nG90\nT01\nX001250Y002345\nX003625Y001479\nT02\nX002015Y001090\nM30\n";
+}
+
 // Excellon without any plating word, as Eagle, gEDA and many others write it.
 inline std::string PlainDrill() { return "%\nM48\nM72\nT01C0.0236\nT02C0.0320\n%\nT01\nX1600Y1000\nT02\nX2000Y1000\nM30\n"; }
 

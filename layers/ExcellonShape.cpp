@@ -1,0 +1,144 @@
+#include "layers/ExcellonShape.h"
+
+#include "layers/Text.h"
+
+namespace layers {
+
+namespace {
+
+// Statements whose shape is checked; a drill program's opening lines show what it is, and
+// past them only the end of the program is looked for.
+constexpr int kStatementsChecked = 64;
+// No NC statement of a drill program is longer than this.
+constexpr size_t kLongestStatement = 100;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+bool IsComment(std::string_view text) { return !text.empty() && text[0] == ';'; }
+
+// Empty, or NUL bytes only: the leader and trailer of a punched tape, or a file's padding.
+bool IsBlank(std::string_view text) { return text.find_first_not_of('\0') == std::string_view::npos; }
+
+// Upper-case words, numbers and the punctuation of NC codes ("T01C0.035F200S65",
+// "METRIC,TZ,000.000", "G00X001000Y002000"); no blank, no lower case, no Gerber "*".
+bool IsNcStatement(std::string_view text) {
+  if (text.size() > kLongestStatement || !(IsUpper(text[0]) || text[0] == '%')) return false;
+  for (char c : text) {
+    const bool allowed = IsUpper(c) || IsDigit(c) || c == '.' || c == ',' || c == '+' || c == '-' || c == '%' ||
+                         c == '/' || c == ':' || c == '=';
+    if (!allowed) return false;
+  }
+  return true;
+}
+
+// text after a leading "G00", "G01", ... (route moves carry their coordinates after them).
+std::string_view WithoutGCode(std::string_view text) {
+  if (text.size() < 2 || text[0] != 'G' || !IsDigit(text[1])) return text;
+  size_t at = 1;
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  return text.substr(at);
+}
+
+bool IsCoordinate(std::string_view text) {
+  text = WithoutGCode(text);
+  return text.size() >= 2 && (text[0] == 'X' || text[0] == 'Y') &&
+         (IsDigit(text[1]) || text[1] == '-' || text[1] == '+' || text[1] == '.');
+}
+
+// "T01" selects a tool, "T01C0.8" (perhaps with feeds and speeds) defines one.
+bool IsTool(std::string_view text) { return text.size() >= 2 && text[0] == 'T' && IsDigit(text[1]); }
+
+bool IsEndOfProgram(std::string_view text) { return text == "M30" || text == "M00"; }
+
+// A route program cuts with the tool down ("M15") along linear moves ("G01X...Y...").
+bool IsToolDown(std::string_view text) { return text == "M15"; }
+bool IsLinearMove(std::string_view text) { return text.substr(0, 3) == "G01" && IsCoordinate(text); }
+
+bool StartsWithWord(std::string_view text, std::string_view word) {
+  return text.substr(0, word.size()) == word &&
+         (text.size() == word.size() || text[word.size()] == ',' || text[word.size()] == ' ');
+}
+
+bool IsHeaderMark(std::string_view text) {
+  return text == "%" || text == "G90" || text == "G05" || text == "M71" || text == "M72" ||
+         StartsWithWord(text, "METRIC") || StartsWithWord(text, "INCH") || StartsWithWord(text, "FMAT");
+}
+
+// text after a leading tool number: "Holesize 1. = ..." of "T01 Holesize 1. = ...".
+std::string_view AfterToolNumber(std::string_view text) {
+  if (!IsTool(text)) return text;
+  size_t at = 1;
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  return TrimBlanks(text.substr(at));
+}
+
+// ";Holesize 1. = 12.0 PLATED MILS" or ";T01 Holesize 1. = ...": Allegro's tool table.
+bool IsHoleSizeComment(std::string_view comment) {
+  return StartsWithIgnoringCase(AfterToolNumber(TrimBlanks(comment.substr(1))), "HOLESIZE");
+}
+
+bool IsHeaderComment(std::string_view comment) {
+  const std::string_view text = TrimBlanks(comment.substr(1));
+  return StartsWithIgnoringCase(text, "LEADER:") || StartsWithIgnoringCase(text, "FILE_FORMAT=") ||
+         StartsWithIgnoringCase(text, "TYPE=");
+}
+
+struct Shape {
+  bool coordinate = false;
+  bool tool = false;
+  bool toolDown = false;
+  bool linearMove = false;
+  bool mark = false;
+  bool end = false;
+};
+
+bool HasEndOfProgram(std::string_view text) {
+  for (std::string_view line : SplitLines(text)) {
+    if (IsEndOfProgram(TrimBlanks(line))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool OpensWithM48(const std::vector<std::string_view>& headLines) {
+  for (std::string_view line : headLines) {
+    const std::string_view text = TrimBlanks(line);
+    // Comments, and the "%" with which some tools (Eagle) open the header, may come first.
+    if (IsBlank(text) || IsComment(text) || text == "%") continue;
+    return text == "M48";
+  }
+  return false;
+}
+
+bool IsHeaderlessExcellon(const std::vector<std::string_view>& headLines, std::string_view tail) {
+  Shape shape;
+  int statements = 0;
+  for (std::string_view line : headLines) {
+    const std::string_view text = TrimBlanks(line);
+    if (IsBlank(text)) continue;
+    if (statements >= kStatementsChecked) {
+      shape.end = shape.end || IsEndOfProgram(text);
+      continue;
+    }
+    if (IsComment(text)) {
+      shape.tool = shape.tool || IsHoleSizeComment(text);
+      shape.mark = shape.mark || IsHeaderComment(text);
+      continue;
+    }
+    if (!IsNcStatement(text)) return false;  // prose, a Gerber command, bytes of another file
+    ++statements;
+    shape.coordinate = shape.coordinate || IsCoordinate(text);
+    shape.tool = shape.tool || IsTool(text);
+    shape.toolDown = shape.toolDown || IsToolDown(text);
+    shape.linearMove = shape.linearMove || IsLinearMove(text);
+    shape.mark = shape.mark || IsHeaderMark(text);
+    shape.end = shape.end || IsEndOfProgram(text);
+  }
+  if (!tail.empty()) shape.end = shape.end || HasEndOfProgram(tail);
+  const bool cuts = shape.tool || (shape.toolDown && shape.linearMove);
+  return shape.coordinate && cuts && (shape.end || shape.mark);
+}
+
+}  // namespace layers
