@@ -6,7 +6,9 @@
 
 #include "core/LayerPreviewText.h"
 #include "platform/Exception.h"
+#include "winapp/BusyCursor.h"
 #include "winapp/ControlText.h"
+#include "winapp/TabMovesOn.h"
 #include "winapp/WindowClass.h"
 
 namespace winapp {
@@ -16,13 +18,19 @@ using platform::win32::Widen;
 namespace {
 
 constexpr wchar_t kPanelClass[] = L"TaveloLayerPanel";
-constexpr DWORD kPanelStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
-// The client size: as tall as the window beside it, wide enough for a file and its evidence.
+// No caption buttons: the close glyph of a tool window's caption comes from a symbol font that
+// a system may lack (Wine then shows the letter "r"); the panel's own 关闭 button closes it.
+// Clipping the children keeps the panel's background from painting over them.
+constexpr DWORD kPanelStyle = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN;
+constexpr DWORD kPanelExStyle = WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
+// The client size: as tall as the window beside it, wide enough for a file and its evidence;
+// and the least that still shows the switch, a few rows, the checks and the button.
 constexpr int kClientWidth = 560, kClientHeight = 523;
+constexpr int kSmallestClientWidth = 300, kSmallestClientHeight = 240;
 constexpr int kMargin = 8, kBoxHeight = 20, kLabelHeight = 20;
-// How far the panel stands from the window's right edge.
-constexpr int kGap = 8;
-constexpr int kRecognitionId = 1, kLayersId = 2, kWarningsId = 3;
+constexpr int kButtonWidth = 75, kButtonHeight = 25;  // as the main window's buttons
+// IDCANCEL: Escape, through the dialog navigation, closes the panel as 关闭 does.
+constexpr int kRecognitionId = 1, kLayersId = 2, kWarningsId = 3, kCloseId = IDCANCEL;
 constexpr int kColumnCount = 4;
 
 }  // namespace
@@ -30,12 +38,11 @@ constexpr int kColumnCount = 4;
 TLayerPanel::TLayerPanel(HWND owner, HFONT font, TEvents events)
     : owner_(owner), font_(font), events_(std::move(events)) {
   RegisterClassOnce(GetModuleHandleW(nullptr), kPanelClass, PanelProc, COLOR_BTNFACE);
-  RECT outer{0, 0, kClientWidth, kClientHeight};
-  AdjustWindowRectEx(&outer, kPanelStyle, FALSE, WS_EX_TOOLWINDOW);
-  panel_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT, kPanelClass, Widen(kLayerPanelTitle).c_str(),
-                           kPanelStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
-                           outer.bottom - outer.top, owner, nullptr, GetModuleHandleW(nullptr), this);
+  const TPanelSize outer = WantedFrame();
+  panel_ = CreateWindowExW(kPanelExStyle, kPanelClass, Widen(kLayerPanelTitle).c_str(), kPanelStyle, CW_USEDEFAULT,
+                           CW_USEDEFAULT, outer.width, outer.height, owner, nullptr, GetModuleHandleW(nullptr), this);
   if (panel_ == nullptr) throw Exception("Cannot create the layer panel.");
+  // Created in tab order: the switch, the layers, the checks, 关闭.
   recognition_ = MakeChild(L"BUTTON", Widen(kRecognitionCaption).c_str(), WS_TABSTOP | BS_AUTOCHECKBOX, 0,
                            kRecognitionId);
   layers_ = MakeChild(WC_LISTVIEWW, L"", WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_SHOWSELALWAYS,
@@ -45,8 +52,24 @@ TLayerPanel::TLayerPanel(HWND owner, HFONT font, TEvents events)
   checksLabel_ = MakeChild(L"STATIC", Widen(kChecksCaption).c_str(), SS_LEFT, 0, 0);
   warnings_ = MakeChild(L"EDIT", L"", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
                         WS_EX_CLIENTEDGE, kWarningsId);
+  LetTabMoveOn(warnings_);
+  close_ = MakeChild(L"BUTTON", L"关闭", WS_TABSTOP | BS_PUSHBUTTON, 0, kCloseId);
   LayOut();
 }
+
+namespace {
+
+TPanelSize FrameFor(int clientWidth, int clientHeight) {
+  RECT outer{0, 0, clientWidth, clientHeight};
+  AdjustWindowRectEx(&outer, kPanelStyle, FALSE, kPanelExStyle);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+}  // namespace
+
+TPanelSize TLayerPanel::WantedFrame() const { return FrameFor(kClientWidth, kClientHeight); }
+
+TPanelSize TLayerPanel::SmallestFrame() const { return FrameFor(kSmallestClientWidth, kSmallestClientHeight); }
 
 TLayerPanel::~TLayerPanel() {
   if (!IsWindow(panel_)) return;  // the owner took it along already
@@ -78,23 +101,39 @@ void TLayerPanel::LayOut() {
   RECT client;
   GetClientRect(panel_, &client);
   const int width = client.right - 2 * kMargin;
-  // Three quarters of what is left below the switch for the layers, the rest for the checks.
+  // 关闭 in the bottom right corner; of what is left below the switch, three quarters for
+  // the layers and the rest for the checks.
+  const int buttonTop = client.bottom - kMargin - kButtonHeight;
   const int listsTop = kMargin + kBoxHeight + kMargin;
-  const int lists = client.bottom - listsTop - kLabelHeight - kMargin;
+  const int lists = buttonTop - kMargin - listsTop - kLabelHeight;
   const int layersHeight = lists * 3 / 4;
-  MoveWindow(recognition_, kMargin, kMargin, width, kBoxHeight, TRUE);
-  MoveWindow(layers_, kMargin, listsTop, width, layersHeight, TRUE);
-  MoveWindow(checksLabel_, kMargin, listsTop + layersHeight + 4, width, kLabelHeight - 4, TRUE);
+  MoveWindow(recognition_, kMargin, kMargin, width, kBoxHeight, FALSE);
+  MoveWindow(layers_, kMargin, listsTop, width, layersHeight, FALSE);
+  MoveWindow(checksLabel_, kMargin, listsTop + layersHeight + 4, width, kLabelHeight - 4, FALSE);
   const int warningsTop = listsTop + layersHeight + kLabelHeight;
-  MoveWindow(warnings_, kMargin, warningsTop, width, client.bottom - kMargin - warningsTop, TRUE);
+  MoveWindow(warnings_, kMargin, warningsTop, width, buttonTop - kMargin - warningsTop, FALSE);
+  MoveWindow(close_, client.right - kMargin - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight, FALSE);
+  RedrawWhole();
 }
 
-void TLayerPanel::Open() {
-  RECT owner;
-  GetWindowRect(owner_, &owner);
-  SetWindowPos(panel_, nullptr, owner.right + kGap, owner.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+void TLayerPanel::RedrawWhole() {
+  RedrawWindow(panel_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void TLayerPanel::Open(const TScreenRect& at, bool activate) {
+  SetWindowPos(panel_, nullptr, at.left, at.top, at.width, at.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  open_ = true;
+  if (!activate) {
+    ShowWindow(panel_, SW_SHOWNOACTIVATE);
+    return;
+  }
   ShowWindow(panel_, SW_SHOW);
   SetForegroundWindow(panel_);
+}
+
+void TLayerPanel::Close() {
+  open_ = false;
+  ShowWindow(panel_, SW_HIDE);  // kept for the next F2, with its switch and rows
 }
 
 void TLayerPanel::ShowPreview(const TLayerPreview* preview) {
@@ -120,7 +159,7 @@ void TLayerPanel::ShowPreview(const TLayerPreview* preview) {
   }
   SetWindowTextW(warnings_, checks.c_str());
   SendMessageW(layers_, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(layers_, nullptr, TRUE);
+  RedrawWhole();
 }
 
 void TLayerPanel::ShowRecognition(bool on) { SetTicked(recognition_, on); }
@@ -130,13 +169,22 @@ LRESULT TLayerPanel::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SIZE:
       LayOut();
       return 0;
+    case WM_GETMINMAXINFO: {
+      const TPanelSize smallest = SmallestFrame();
+      reinterpret_cast<MINMAXINFO*>(lp)->ptMinTrackSize = {smallest.width, smallest.height};
+      return 0;
+    }
     case WM_CLOSE:
-      ShowWindow(panel_, SW_HIDE);  // kept for the next F2, with its switch and rows
+      Close();
       return 0;
     case WM_COMMAND:
       if (LOWORD(wp) == kRecognitionId && HIWORD(wp) == BN_CLICKED && events_.recognitionSwitched)
         events_.recognitionSwitched(Ticked(recognition_));
+      if (LOWORD(wp) == kCloseId && HIWORD(wp) == BN_CLICKED) Close();
       return 0;
+    case WM_SETCURSOR:
+      if (ClaimCursorWhenBusy()) return TRUE;
+      break;
     case WM_ACTIVATE:
       if (LOWORD(wp) != WA_INACTIVE && events_.activated) events_.activated();
       break;
@@ -147,7 +195,8 @@ LRESULT TLayerPanel::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         SetBkColor(dc, GetSysColor(COLOR_WINDOW));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
       }
-      SetBkMode(dc, TRANSPARENT);
+      // Opaque: each repaint of the switch and the caption covers what was there before.
+      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
     default:

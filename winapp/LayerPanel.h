@@ -1,6 +1,7 @@
 // TLayerPanel: the Windows window's layer panel, a tool window that opens beside it on demand
 // (F2, or the layer box's context menu): every layer with its state, the file it will take
-// and the evidence, the checks made before the files go out, and the recognition-mode switch.
+// and the evidence, the checks made before the files go out, the recognition-mode switch and
+// a 关闭 button. Tab and Shift+Tab move through it; Escape closes it as 关闭 does.
 #pragma once
 
 #include "platform/win32/WinApi.h"
@@ -8,6 +9,7 @@
 #include <functional>
 
 #include "core/LayerPreview.h"
+#include "core/PanelPlacement.h"
 
 namespace winapp {
 
@@ -28,10 +30,16 @@ class TLayerPanel {
   HWND RecognitionBox() const { return recognition_; }
   HWND Layers() const { return layers_; }      // a report list view, one row per layer
   HWND Warnings() const { return warnings_; }  // a read-only edit, one warning a line
+  HWND CloseButton() const { return close_; }
 
-  bool IsOpen() const { return IsWindowVisible(panel_) != FALSE; }
-  // Shows the panel beside the owner's right edge and brings it to the front.
-  void Open();
+  // Open from Open until closed (by 关闭, Escape or Alt+F4), also while the owner is minimised.
+  bool IsOpen() const { return open_; }
+  // The frame size the panel asks for, and the least it may be narrowed to.
+  TPanelSize WantedFrame() const;
+  TPanelSize SmallestFrame() const;
+  // Shows the panel with its frame at `at` (screen coordinates); active, it comes to the front
+  // with the focus, else it opens behind the active window (the start of the program).
+  void Open(const TScreenRect& at, bool activate);
   // Fills the rows and the checks from preview; null (no folder chosen) empties them.
   void ShowPreview(const TLayerPreview* preview);
   // Sets the switch as the window's mode is, without reporting it as the user's choice.
@@ -43,6 +51,9 @@ class TLayerPanel {
   HWND MakeChild(const wchar_t* kind, const wchar_t* text, DWORD style, DWORD exStyle, int id);
   void CreateColumns();
   void LayOut();
+  void Close();
+  // Every part again, the children included: a change of rows must leave nothing behind.
+  void RedrawWhole();
 
   HWND owner_;
   HFONT font_;
@@ -52,6 +63,8 @@ class TLayerPanel {
   HWND layers_ = nullptr;
   HWND checksLabel_ = nullptr;
   HWND warnings_ = nullptr;
+  HWND close_ = nullptr;
+  bool open_ = false;
 };
 
 }  // namespace winapp

@@ -13,6 +13,7 @@
 #include "core/Settings.h"
 #include "platform/FileStream.h"
 #include "winapp/ControlText.h"
+#include "winapp/Screens.h"
 #include "winapp/testing/WindowFixture.h"
 
 namespace winapp {
@@ -94,11 +95,11 @@ TEST_F(PreviewTest, F2OpensThePanelBesideTheWindowWithTheLayersAndTheChecks) {
   ASSERT_NE(w.LayerPanel(), nullptr);
   TLayerPanel& panel = *w.LayerPanel();
   ASSERT_TRUE(panel.IsOpen());
-  RECT window, beside;
-  GetWindowRect(w.Handle(), &window);
-  GetWindowRect(panel.Handle(), &beside);
-  EXPECT_GT(beside.left, window.right - 1);
-  EXPECT_EQ(beside.top, window.top);
+  // Where the screen has room for it: whole on the screen, clear of the window's buttons
+  // (LayerPanel_test.cpp tries the screens and the window's places).
+  const TScreenRect beside = FrameOf(panel.Handle());
+  EXPECT_TRUE(Contains(WorkAreaOf(w.Handle()), beside));
+  EXPECT_TRUE(Intersection(beside, FrameOf(w.edtClose)).Empty());
 
   ASSERT_EQ(ListView_GetItemCount(panel.Layers()), 13);
   EXPECT_EQ(Cell(panel.Layers(), kGTL, 0), "GTL");
@@ -149,8 +150,10 @@ TEST_F(PreviewTest, TheRecognitionSwitchDrivesExecuteAndIsSavedBesideTheOptionBl
   EXPECT_TRUE(StartsWith(platform::ReadWholeFile(board + "\\GTL"), "%TF.FileFunction,Copper,L1,Top*%"));
 
   CloseByTitleBar();
-  // The Option block byte for byte as before, the mode in a root key of its own after it.
-  EXPECT_EQ(platform::ReadWholeFile(ini), designed + "\r\nTavelo:[%RootKey%]\r\n[%\r\n  Recognise:TRUE\r\n%]\r\n");
+  // The Option block byte for byte as before, the mode (and the panel left open) in a root
+  // key of its own after it.
+  EXPECT_EQ(platform::ReadWholeFile(ini),
+            designed + "\r\nTavelo:[%RootKey%]\r\n[%\r\n  Recognise:TRUE\r\n  LayerPanel:TRUE\r\n%]\r\n");
   frm.reset();
   TfrmZOR& again = Open();
   EXPECT_TRUE(again.RecognitionMode());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/UiHooks.h"
+#include "winapp/BusyCursor.h"
 #include "winapp/ErrorBoxText.h"
 
 namespace winapp {
@@ -44,7 +45,7 @@ std::optional<std::string> OpenFile(const std::string& title, const std::string&
 
 }  // namespace
 
-void InstallWinHooks(const std::wstring& title, HWND dialog, std::function<void(bool)> waitCursor) {
+void InstallWinHooks(const std::wstring& title, HWND dialog) {
   platform::UiHooks& hooks = platform::Hooks();
   // The active window owns the boxes, so the window cannot be clicked while one is open.
   hooks.messageBox = [title](const std::string& text) {
@@ -55,15 +56,31 @@ void InstallWinHooks(const std::wstring& title, HWND dialog, std::function<void(
                 MB_OK | MB_ICONERROR);
   };
   hooks.processEvents = [dialog] { ProcessPendingMessages(dialog); };
-  hooks.waitCursor = std::move(waitCursor);
+  hooks.waitCursor = SetBusyCursor;
   hooks.openFileDialog = OpenFile;
 }
 
-void RemoveWinHooks() { platform::Hooks() = platform::UiHooks{}; }
+void RemoveWinHooks() {
+  platform::Hooks() = platform::UiHooks{};
+  ResetBusyCursor();
+}
+
+namespace {
+
+HWND NavigationWindow(HWND dialog, HWND target) {
+  HWND root = target != nullptr ? GetAncestor(target, GA_ROOT) : nullptr;
+  if (root != nullptr && root != dialog && GetWindow(root, GW_OWNER) == dialog &&
+      (GetWindowLongPtrW(root, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0)
+    return root;
+  return dialog;
+}
+
+}  // namespace
 
 void DispatchOne(HWND dialog, MSG& msg, HACCEL keys) {
   if (keys != nullptr && TranslateAcceleratorW(dialog, keys, &msg)) return;
-  if (dialog != nullptr && IsDialogMessageW(dialog, &msg)) return;
+  HWND navigation = dialog != nullptr ? NavigationWindow(dialog, msg.hwnd) : nullptr;
+  if (navigation != nullptr && IsDialogMessageW(navigation, &msg)) return;
   TranslateMessage(&msg);
   DispatchMessageW(&msg);
 }

@@ -3,6 +3,7 @@
 #include "core/Execute.h"
 #include "platform/UiHooks.h"
 #include "winapp/MemoLines.h"
+#include "winapp/ProgressLine.h"
 #include "winapp/ZOR_form.h"
 
 namespace winapp {
@@ -26,10 +27,14 @@ std::vector<std::string> TfrmZOR::MemoLines() const {
 }
 
 void TfrmZOR::Execute() {
-  const TExecuteRequest request = Request();
+  TExecuteRequest request = Request();
   workingFolder_ = WorkingFolderOf(request.folder);
   TExecuteReport report;
-  RunExecute(request, ZipWriter1, report);
+  {
+    TProgressLine progress(Bevel1, kBevelBoxHeight);  // a bar only while the archive is written
+    request.progress = [&progress](int percent) { progress.Show(percent); };
+    RunExecute(request, ZipWriter1, report);
+  }
   platform::ShowMessage(ResultText(report.messages));
 }
 

@@ -10,7 +10,12 @@
 #include "platform/Exception.h"
 #include "platform/Paths.h"
 #include "platform/UiHooks.h"
+#include "core/PanelPlacement.h"
+#include "core/WindowPlace.h"
+#include "winapp/BusyCursor.h"
 #include "winapp/ControlText.h"
+#include "winapp/Screens.h"
+#include "winapp/TabMovesOn.h"
 #include "winapp/UiFont.h"
 #include "winapp/WinHooks.h"
 
@@ -32,10 +37,9 @@ constexpr int kLayerPanelId = 102;
 constexpr UINT_PTR kPreviewTimer = 1;
 // One refresh for a burst of keystrokes in the folder box or of ticks.
 constexpr UINT kPreviewDelayMilliseconds = 150;
-constexpr UINT_PTR kMemoSubclassId = 1;
 constexpr int kLayerTops[kLayerCount] = {24, 48, 72, 96, 136, 160, 184, 208, 244, 268, 292, 316, 340};
 // The about line's box; the bevel is drawn as a line along the bottom edge of its own box.
-constexpr TBounds kBevelBox{226, 491, 197, 10};
+constexpr TBounds kBevelBox{226, 491, 197, kBevelBoxHeight};
 constexpr int kBevelLine = 2;
 
 TExtent OuterExtent(TExtent client) {
@@ -90,7 +94,7 @@ void TfrmZOR::RegisterWindowClass() {
 void TfrmZOR::Create() {
   INITCOMMONCONTROLSEX icc{};
   icc.dwSize = sizeof icc;
-  icc.dwICC = ICC_STANDARD_CLASSES | ICC_TREEVIEW_CLASSES;
+  icc.dwICC = ICC_STANDARD_CLASSES | ICC_TREEVIEW_CLASSES | ICC_PROGRESS_CLASS;
   InitCommonControlsEx(&icc);
   RegisterWindowClass();
   font_ = CreateWindowFont();
@@ -100,22 +104,47 @@ void TfrmZOR::Create() {
                             GetModuleHandleW(nullptr), this);
   if (frmZOR_ == nullptr) throw Exception("Cannot create the main window.");
   if (hooks_ == THooks::Install) {
-    InstallWinHooks(Widen(platform::ApplicationTitle(executablePath_)), frmZOR_, [this](bool busy) {
-      waitDepth_ += busy ? 1 : -1;
-      SetCursor(LoadCursorW(nullptr, waitDepth_ > 0 ? IDC_WAIT : IDC_ARROW));
-    });
+    InstallWinHooks(Widen(platform::ApplicationTitle(executablePath_)), frmZOR_);
   }
   CreateControls();
   LayOut();
   CreatePreview();
   SetFocus(edtClose);
   Guarded([this] { FormCreate(); });
+  MoveToRememberedPlace();
 }
 
 void TfrmZOR::Show(int showCommand) {
   ShowWindow(frmZOR_, showCommand);
   UpdateWindow(frmZOR_);
   SetFocus(edtClose);
+  // The panel the user left open comes back beside the window, without taking the focus.
+  if (rememberedPanel_.value_or(false)) OpenLayerPanel(false);
+}
+
+TScreenRect TfrmZOR::FrameFor(const TScreenRect& place) const {
+  const TExtent outer = OuterExtent({place.width, place.height});
+  return {place.left, place.top, outer.width, outer.height};
+}
+
+void TfrmZOR::MoveToRememberedPlace() {
+  if (!rememberedPlace_) return;
+  const TScreenRect frame = FrameFor(*rememberedPlace_);
+  if (!PlaceFitsOnAScreen(*rememberedPlace_, frame, WorkAreas())) return;  // the designed place stays
+  SetWindowPos(frmZOR_, nullptr, frame.left, frame.top, frame.width, frame.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TScreenRect TfrmZOR::CurrentPlace() const {
+  // Minimised or maximised, the place it goes back to.
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  RECT outer;
+  if ((IsIconic(frmZOR_) || IsZoomed(frmZOR_)) && GetWindowPlacement(frmZOR_, &placement))
+    outer = placement.rcNormalPosition;
+  else
+    GetWindowRect(frmZOR_, &outer);
+  const TExtent frame = OuterExtent({0, 0});
+  return {outer.left, outer.top, outer.right - outer.left - frame.width, outer.bottom - outer.top - frame.height};
 }
 
 HWND TfrmZOR::MakeControl(const wchar_t* kind, const std::wstring& text, DWORD style, DWORD exStyle) {
@@ -201,7 +230,7 @@ void TfrmZOR::CreateTabStops() {
   edtMemo = MakeControl(L"EDIT", L"", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
                         WS_EX_CLIENTEDGE);
   SendMessageW(edtMemo, EM_SETLIMITTEXT, 0, 0);
-  SetWindowSubclass(edtMemo, MemoProc, kMemoSubclassId, 0);
+  LetTabMoveOn(edtMemo);
   edtGenerate = MakeControl(L"BUTTON", L"执行", WS_TABSTOP | BS_PUSHBUTTON);
   SetWindowLongPtrW(edtGenerate, GWLP_ID, kGenerateId);
   edtPath = std::make_unique<TFolderBox>(frmZOR_, nextId_++, font_.get());
@@ -259,7 +288,16 @@ void TfrmZOR::RefreshPreview() {
   if (layerPanel_ != nullptr) layerPanel_->ShowPreview(shown);
 }
 
-TLayerPanel& TfrmZOR::OpenLayerPanel() {
+TScreenRect TfrmZOR::PanelPlace() const {
+  RECT generate, close, buttons;
+  GetWindowRect(edtGenerate, &generate);
+  GetWindowRect(edtClose, &close);
+  UnionRect(&buttons, &generate, &close);
+  return PlacePanel(WorkAreaOf(frmZOR_), FrameOf(frmZOR_), ScreenRectOf(buttons), layerPanel_->WantedFrame(),
+                    layerPanel_->SmallestFrame());
+}
+
+TLayerPanel& TfrmZOR::OpenLayerPanel(bool activate) {
   if (layerPanel_ == nullptr) {
     TLayerPanel::TEvents events;
     events.recognitionSwitched = [this](bool on) { SetRecognitionMode(on); };
@@ -268,7 +306,7 @@ TLayerPanel& TfrmZOR::OpenLayerPanel() {
   }
   layerPanel_->ShowRecognition(RecognitionMode());
   Guarded([this] { RefreshPreview(); });
-  layerPanel_->Open();
+  layerPanel_->Open(PanelPlace(), activate);
   return *layerPanel_;
 }
 
@@ -390,10 +428,7 @@ LRESULT TfrmZOR::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_SETCURSOR:
-      if (waitDepth_ > 0) {
-        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-        return TRUE;
-      }
+      if (ClaimCursorWhenBusy()) return TRUE;
       break;
     case WM_ACTIVATE:
       // Files may have changed while the user was elsewhere.
@@ -432,20 +467,6 @@ LRESULT CALLBACK TfrmZOR::WindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
   auto* self = reinterpret_cast<TfrmZOR*>(GetWindowLongPtrW(wnd, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(wnd, msg, wp, lp);
   return self->HandleMessage(msg, wp, lp);
-}
-
-LRESULT CALLBACK TfrmZOR::MemoProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
-  if (msg == WM_GETDLGCODE) {
-    // Tab moves on to the next control, as everywhere else in the window; a tab character
-    // would only end up in the contact sheet. Enter still makes a new line.
-    LRESULT code = DefSubclassProc(wnd, msg, wp, lp);
-    const MSG* key = reinterpret_cast<const MSG*>(lp);
-    if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_TAB)
-      code &= ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB);
-    return code & ~DLGC_WANTTAB;
-  }
-  if (msg == WM_NCDESTROY) RemoveWindowSubclass(wnd, MemoProc, kMemoSubclassId);
-  return DefSubclassProc(wnd, msg, wp, lp);
 }
 
 }  // namespace winapp

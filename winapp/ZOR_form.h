@@ -15,6 +15,7 @@
 
 #include "core/ExecuteRequest.h"
 #include "core/LayerCodes.h"
+#include "core/ScreenRect.h"
 #include "core/Settings.h"
 #include "platform/DateTime.h"
 #include "winapp/Anchors.h"
@@ -80,7 +81,8 @@ class TfrmZOR {
   // the window (F2, or the layer box's context menu). Refreshed shortly after the folder or
   // the ticks change, when the window becomes active again and after an Execute.
   void RefreshPreview();
-  TLayerPanel& OpenLayerPanel();
+  // Opens the panel where PlacePanel puts it; activate false leaves the focus where it is.
+  TLayerPanel& OpenLayerPanel(bool activate = true);
   // The panel, or null while it has never been opened.
   TLayerPanel* LayerPanel() const { return layerPanel_.get(); }
   const TLayerTips& LayerTips() const { return *layerTips_; }
@@ -92,7 +94,6 @@ class TfrmZOR {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
-  static LRESULT CALLBACK MemoProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR);
   static void RegisterWindowClass();
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
@@ -110,6 +111,11 @@ class TfrmZOR {
   bool InLayerBox(HWND on, LPARAM at) const;
   void ShowLayerMenu(LPARAM at);
   void OnClose();
+  // The window's place (frame's left and top, client size) and the frame that has it.
+  TScreenRect CurrentPlace() const;
+  TScreenRect FrameFor(const TScreenRect& place) const;
+  void MoveToRememberedPlace();
+  TScreenRect PanelPlace() const;
   void FormCreate();
   void FormDestroy();
   void LoadSettings();
@@ -131,10 +137,12 @@ class TfrmZOR {
   bool busy_ = false;
   bool closePending_ = false;
   bool destroyed_ = false;  // FormDestroy has run (it runs once)
-  int waitDepth_ = 0;
   int nextId_ = 1000;     // control ids; the buttons have their own
   HWND lastFocus_ = nullptr;  // the control that had the focus when the window was left
   std::optional<bool> recognise_;  // nothing until chosen or loaded: then nothing is saved
+  // The place and the panel's state the settings file had (nothing when it had none).
+  std::optional<TScreenRect> rememberedPlace_;
+  std::optional<bool> rememberedPanel_;
   TAccelHandle keys_;
   std::unique_ptr<TLayerTips> layerTips_;
   std::unique_ptr<TLayerPanel> layerPanel_;
@@ -150,5 +158,8 @@ class TfrmZOR {
 
 // The designed client size, and the outer size that gives it with the window's frame.
 inline constexpr TExtent kDesignedClient{601, 523};
+// The height of the about line's box (Bevel1 is the line along its bottom edge); a run's
+// progress bar fills the box.
+inline constexpr int kBevelBoxHeight = 10;
 
 }  // namespace winapp

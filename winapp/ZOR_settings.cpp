@@ -1,6 +1,8 @@
 // Settings persistence from the window: the core reads and writes the "Option" block; the
-// window moves the values into and out of its controls.
+// window moves the values into and out of its controls, and keeps its place and the panel's
+// state beside them.
 #include "core/SettingsRescue.h"
+#include "core/WindowPlace.h"
 #include "platform/win32/WinApi.h"
 #include "winapp/ControlText.h"
 #include "winapp/MemoLines.h"
@@ -27,6 +29,8 @@ void TfrmZOR::LoadSettings() {
   SetTicked(chkZIP, s->zip);
   if (!s->path.empty()) edtPath->SetPath(s->path);
   recognise_ = s->recognise;
+  rememberedPlace_ = s->window;
+  rememberedPanel_ = s->layerPanel;
 }
 
 TSettings TfrmZOR::CurrentSettings() const {
@@ -41,6 +45,9 @@ TSettings TfrmZOR::CurrentSettings() const {
   s.zip = Ticked(chkZIP);
   s.path = edtPath->Path();
   s.recognise = recognise_;
+  s.window = PlaceToRecord(CurrentPlace(), rememberedPlace_.has_value());
+  // The panel's state once it has been opened; until then, what the file had.
+  s.layerPanel = layerPanel_ != nullptr ? std::optional<bool>(layerPanel_->IsOpen()) : rememberedPanel_;
   return s;
 }
 
