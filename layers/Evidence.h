@@ -39,6 +39,19 @@ enum class EvidenceKind {
   NamePlatingWord,               // the word
   NameUnplatedExtension,         // the extension
   NameNonPlatedSibling,          // the name of the file with the non-plated holes
+  NamePlatedExtension,           // the extension
+  NameUnnumberedInnerName,       // the tool, the layer name
+  NameDrawingWord,               // the word
+  NameNotLayer,                  // the tool, the name
+  NameNotLayerExtension,         // the tool, the extension
+  NameSeries,                    // the tool, the layer name, how many the series holds
+  NameSeriesIncomplete,          // the tool, the layer name
+  NameContradictsExtension,      // the layer name, the extension
+  NameToolsDisagree,             // the layer name, one tool, another tool
+  NameParameter,                 // the parameter
+  NameParameterNotLayer,         // the parameter
+  NameParametersDisagree,        // one parameter, another
+  NameParameterContradictsName,  // the parameter, the file name
   AllegroDrawing,                // the layer comment of a drawing record
   AllegroMixedFilm,              // the first layer comment, one that names another layer
   GerberHoles,                   // the file name

@@ -1,10 +1,13 @@
 #include "layers/NameConventions.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "kztools/kzStrTools.h"
+#include "layers/NameTables.h"
+#include "layers/NameWords.h"
 #include "layers/Text.h"
 
 namespace layers {
@@ -14,147 +17,260 @@ namespace {
 using K = FunctionKind;
 using E = EvidenceKind;
 
-// Layer names looked for at the end of a name, written in upper case with the separators
-// between their words left out ("F_Cu", "F.Cu" and "FCU" are all "FCU").
-struct LayerName {
-  const char* squeezed;
-  FunctionKind kind;
-  const char* tool;  // the board tool whose name it is; empty for a name many tools use
-  const char* name;  // as the tool writes it
-  EvidenceKind evidence = EvidenceKind::NameToolLayer;
-};
-
-constexpr LayerName kLayerNames[] = {
-    {"FCU", K::TopCopper, "KiCad", "F_Cu"},
-    {"BCU", K::BottomCopper, "KiCad", "B_Cu"},
-    {"FMASK", K::TopMask, "KiCad", "F_Mask"},
-    {"BMASK", K::BottomMask, "KiCad", "B_Mask"},
-    {"FSILKS", K::TopSilk, "KiCad", "F_SilkS"},
-    {"BSILKS", K::BottomSilk, "KiCad", "B_SilkS"},
-    {"FSILKSCREEN", K::TopSilk, "KiCad", "F_Silkscreen"},
-    {"BSILKSCREEN", K::BottomSilk, "KiCad", "B_Silkscreen"},
-    {"FPASTE", K::TopPaste, "KiCad", "F_Paste"},
-    {"BPASTE", K::BottomPaste, "KiCad", "B_Paste"},
-    {"EDGECUTS", K::Outline, "KiCad", "Edge_Cuts"},
-    {"TOPLAYER", K::TopCopper, "EasyEDA", "TopLayer"},
-    {"BOTTOMLAYER", K::BottomCopper, "EasyEDA", "BottomLayer"},
-    {"TOPSILKLAYER", K::TopSilk, "EasyEDA", "TopSilkLayer"},
-    {"BOTTOMSILKLAYER", K::BottomSilk, "EasyEDA", "BottomSilkLayer"},
-    {"TOPSILKSCREENLAYER", K::TopSilk, "EasyEDA", "TopSilkscreenLayer"},
-    {"BOTTOMSILKSCREENLAYER", K::BottomSilk, "EasyEDA", "BottomSilkscreenLayer"},
-    {"TOPSOLDERMASKLAYER", K::TopMask, "EasyEDA", "TopSolderMaskLayer"},
-    {"BOTTOMSOLDERMASKLAYER", K::BottomMask, "EasyEDA", "BottomSolderMaskLayer"},
-    {"TOPPASTEMASKLAYER", K::TopPaste, "EasyEDA", "TopPasteMaskLayer"},
-    {"BOTTOMPASTEMASKLAYER", K::BottomPaste, "EasyEDA", "BottomPasteMaskLayer"},
-    {"BOARDOUTLINELAYER", K::Outline, "EasyEDA", "BoardOutlineLayer"},
-    {"TOP", K::TopCopper, "gEDA/DipTrace", "top"},
-    {"BOTTOM", K::BottomCopper, "gEDA/DipTrace", "bottom"},
-    {"FRONT", K::TopCopper, "gEDA", "front"},
-    {"BACK", K::BottomCopper, "gEDA", "back"},
-    {"TOPMASK", K::TopMask, "gEDA/DipTrace", "topmask"},
-    {"BOTTOMMASK", K::BottomMask, "gEDA/DipTrace", "bottommask"},
-    {"FRONTMASK", K::TopMask, "gEDA", "frontmask"},
-    {"BACKMASK", K::BottomMask, "gEDA", "backmask"},
-    {"TOPSILK", K::TopSilk, "gEDA/DipTrace", "topsilk"},
-    {"BOTTOMSILK", K::BottomSilk, "gEDA/DipTrace", "bottomsilk"},
-    {"FRONTSILK", K::TopSilk, "gEDA", "frontsilk"},
-    {"BACKSILK", K::BottomSilk, "gEDA", "backsilk"},
-    {"TOPPASTE", K::TopPaste, "gEDA/DipTrace", "toppaste"},
-    {"BOTTOMPASTE", K::BottomPaste, "gEDA/DipTrace", "bottompaste"},
-    {"FRONTPASTE", K::TopPaste, "gEDA", "frontpaste"},
-    {"BACKPASTE", K::BottomPaste, "gEDA", "backpaste"},
-    {"OUTLINE", K::Outline, "", "outline"},
-    {"BOARDOUTLINE", K::Outline, "DipTrace", "BoardOutline"},
-    {"COPPERTOP", K::TopCopper, "Fritzing", "copperTop"},
-    {"COPPERBOTTOM", K::BottomCopper, "Fritzing", "copperBottom"},
-    {"MASKTOP", K::TopMask, "Fritzing", "maskTop"},
-    {"MASKBOTTOM", K::BottomMask, "Fritzing", "maskBottom"},
-    {"SILKTOP", K::TopSilk, "Fritzing", "silkTop"},
-    {"SILKBOTTOM", K::BottomSilk, "Fritzing", "silkBottom"},
-    {"PASTEMASKTOP", K::TopPaste, "Fritzing", "pasteMaskTop"},
-    {"PASTEMASKBOTTOM", K::BottomPaste, "Fritzing", "pasteMaskBottom"},
-    {"CONTOUR", K::Outline, "Fritzing", "contour"},
-    {"TOPCOPPER", K::TopCopper, "", "Top Copper"},
-    {"BOTTOMCOPPER", K::BottomCopper, "", "Bottom Copper"},
-    {"TOPSILKSCREEN", K::TopSilk, "", "Top Silkscreen"},
-    {"BOTTOMSILKSCREEN", K::BottomSilk, "", "Bottom Silkscreen"},
-    {"TOPOVERLAY", K::TopSilk, "", "Top Overlay"},
-    {"BOTTOMOVERLAY", K::BottomSilk, "", "Bottom Overlay"},
-    {"TOPSOLDERMASK", K::TopMask, "", "Top Solder Mask"},
-    {"BOTTOMSOLDERMASK", K::BottomMask, "", "Bottom Solder Mask"},
-    {"TOPSOLDERRESIST", K::TopMask, "", "Top Solder Resist"},
-    {"BOTTOMSOLDERRESIST", K::BottomMask, "", "Bottom Solder Resist"},
-    {"TOPPASTEMASK", K::TopPaste, "", "Top Paste Mask"},
-    {"BOTTOMPASTEMASK", K::BottomPaste, "", "Bottom Paste Mask"},
-    {"SILKSCREENTOP", K::TopSilk, "Allegro", "SILKSCREEN_TOP", E::NameToolFilm},
-    {"SILKSCREENBOTTOM", K::BottomSilk, "Allegro", "SILKSCREEN_BOTTOM", E::NameToolFilm},
-    {"SOLDERMASKTOP", K::TopMask, "Allegro", "SOLDERMASK_TOP", E::NameToolFilm},
-    {"SOLDERMASKBOTTOM", K::BottomMask, "Allegro", "SOLDERMASK_BOTTOM", E::NameToolFilm},
-    {"PASTEMASKTOP", K::TopPaste, "Allegro", "PASTEMASK_TOP", E::NameToolFilm},
-    {"PASTEMASKBOTTOM", K::BottomPaste, "Allegro", "PASTEMASK_BOTTOM", E::NameToolFilm},
-};
-
-// Names that say "top" or "bottom" and nothing more name the copper only where the file is
-// no drawing: "assembly_top.gbr" is an assembly drawing.
-constexpr const char* kDrawingWords[] = {"ASSEMBLY", "ASSY", "FAB", "FABRICATION", "COURTYARD", "CRTYD",
-                                         "DRAWING", "DRAWINGS", "DWGS", "MAP", "DRLMAP", "DOC",
-                                         "DOCUMENT", "COMMENTS", "USER", "KEEPOUT", "PLACEMENT"};
-
-struct Extension {
-  const char* ext;
-  FunctionKind kind;
-  const char* tool;  // the board tool whose extension it is
-};
-
-constexpr Extension kExtensions[] = {
-    {"GTL", K::TopCopper, "Protel"},       {"GBL", K::BottomCopper, "Protel"},
-    {"GTO", K::TopSilk, "Protel"},         {"GBO", K::BottomSilk, "Protel"},
-    {"GTS", K::TopMask, "Protel"},         {"GBS", K::BottomMask, "Protel"},
-    {"GTP", K::TopPaste, "Protel"},        {"GBP", K::BottomPaste, "Protel"},
-    {"GKO", K::Outline, "Protel"},         {"GPT", K::TopPadMaster, "Protel"},
-    {"GPB", K::BottomPadMaster, "Protel"},
-    {"CMP", K::TopCopper, "Eagle CAM"},    {"SOL", K::BottomCopper, "Eagle CAM"},
-    {"STC", K::TopMask, "Eagle CAM"},      {"STS", K::BottomMask, "Eagle CAM"},
-    {"PLC", K::TopSilk, "Eagle CAM"},      {"PLS", K::BottomSilk, "Eagle CAM"},
-    {"CRC", K::TopPaste, "Eagle CAM"},     {"CRS", K::BottomPaste, "Eagle CAM"},
-    {"DIM", K::Outline, "Eagle CAM"},      {"GML", K::Outline, "Eagle CAM"},
-    {"TOP", K::TopCopper, "OrCAD Layout"}, {"BOT", K::BottomCopper, "OrCAD Layout"},
-    {"SMT", K::TopMask, "OrCAD Layout"},   {"SMB", K::BottomMask, "OrCAD Layout"},
-    {"SST", K::TopSilk, "OrCAD Layout"},   {"SSB", K::BottomSilk, "OrCAD Layout"},
-    {"SPT", K::TopPaste, "OrCAD Layout"},  {"SPB", K::BottomPaste, "OrCAD Layout"},
-};
-
 constexpr int kMaxMidLayer = 30;
 constexpr int kMaxPlaneLayer = 16;
 constexpr int kMaxMechanicalLayer = 32;
-// Layer names span at most this many words of the name ("Drill_PTH_Through" is three).
-constexpr size_t kMaxNameWords = 3;
+
+// A row of a table with its pattern, built once.
+struct CompiledRow {
+  const ToolNames* table;  // null for a drawing word
+  const NameRow* row;      // null for a drawing word
+  const char* written;
+  NamePattern pattern;
+};
+
+struct CompiledTables {
+  std::vector<CompiledRow> layerNames;  // rows of the names columns that name a layer
+  std::vector<CompiledRow> notLayers;   // not-layer rows of the names columns, and the drawing words
+  std::vector<CompiledRow> extensions;
+};
+
+CompiledTables Compile() {
+  CompiledTables compiled;
+  for (const ToolNames& table : ToolNameTables()) {
+    for (const NameRow& row : table.names) {
+      auto& into = row.rule == NameRule::NotLayer ? compiled.notLayers : compiled.layerNames;
+      into.push_back({&table, &row, row.written, NamePattern(row.written)});
+    }
+    for (const NameRow& row : table.extensions)
+      compiled.extensions.push_back({&table, &row, row.written, NamePattern(row.written)});
+  }
+  for (const char* word : DrawingWords()) compiled.notLayers.push_back({nullptr, nullptr, word, NamePattern(word)});
+  return compiled;
+}
+
+const CompiledTables& Tables() {
+  static const CompiledTables tables = Compile();
+  return tables;
+}
+
+// A row that matched, with the number its name holds.
+struct RowMatch {
+  const CompiledRow* row;
+  int number;
+};
+
+// The name as the row writes it, with the number that was read in place of its '#'.
+std::string WrittenWithNumber(const RowMatch& match) {
+  std::string text;
+  for (const char* c = match.row->written; *c; ++c) {
+    if (*c == '#') text += std::to_string(match.number);
+    else text += *c;
+  }
+  return text;
+}
 
 struct SplitName {
   std::string stem;  // upper case, before the last dot
   std::string ext;   // upper case, after the last dot; empty without one
+  std::string stemAsWritten;
   std::string extAsWritten;
 };
 
 SplitName Split(std::string_view name) {
   size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos || dot == 0) return {StrUpperAscii(name), "", ""};
-  return {StrUpperAscii(name.substr(0, dot)), StrUpperAscii(name.substr(dot + 1)), std::string(name.substr(dot + 1))};
+  if (dot == std::string_view::npos || dot == 0) return {StrUpperAscii(name), "", std::string(name), ""};
+  return {StrUpperAscii(name.substr(0, dot)), StrUpperAscii(name.substr(dot + 1)), std::string(name.substr(0, dot)),
+          std::string(name.substr(dot + 1))};
 }
 
-std::vector<std::string> Words(const std::string& stem) {
-  std::vector<std::string> words;
-  std::string word;
-  for (char c : stem) {
-    if (c == '-' || c == '_' || c == '.' || c == ' ' || c == '+') {
-      if (!word.empty()) words.push_back(word);
-      word.clear();
-    } else {
-      word += c;
+std::string DottedExtension(const SplitName& split) {
+  std::string quoted(1, '.');  // appended: g++ 12 warns falsely (-Wrestrict) on "." + a temporary
+  quoted += Quotable(split.extAsWritten);
+  return quoted;
+}
+
+bool Contains(const std::string& word, const char* part) { return word.find(part) != std::string::npos; }
+
+// A word that names a kind of layer: a layer name right after it is part of a longer name.
+bool IsLayerKindWord(const std::string& word) {
+  for (const char* stem : LayerKindStems()) {
+    if (Contains(word, stem)) return true;
+  }
+  for (const char* whole : LayerKindWords()) {
+    if (word == whole) return true;
+  }
+  return false;
+}
+
+// The rows whose layer name ends words, the longest name first: every row that matches
+// the most words. Nothing where the word before that name names a kind of layer.
+std::vector<RowMatch> LayerNamesAtEnd(const std::vector<NameWord>& words, size_t& start) {
+  std::vector<RowMatch> longest;
+  start = words.size();
+  for (const CompiledRow& row : Tables().layerNames) {
+    for (size_t at = 0; at <= start && at < words.size(); ++at) {
+      int number = 0;
+      if (at + row.pattern.MatchAt(words, at, number) != words.size()) continue;
+      if (at < start) longest.clear();
+      start = at;
+      longest.push_back({&row, number});
+      break;
     }
   }
-  if (!word.empty()) words.push_back(word);
-  return words;
+  if (!longest.empty() && start > 0 && IsLayerKindWord(words[start - 1].text)) return {};
+  return longest;
+}
+
+// The first drawing word or not-layer name of a tool among words, the longest at its place.
+std::optional<RowMatch> NotLayerNameIn(const std::vector<NameWord>& words) {
+  for (size_t at = 0; at < words.size(); ++at) {
+    std::optional<RowMatch> found;
+    size_t foundLength = 0;
+    for (const CompiledRow& row : Tables().notLayers) {
+      int number = 0;
+      const size_t length = row.pattern.MatchAt(words, at, number);
+      if (length > foundLength) {
+        found = RowMatch{&row, number};
+        foundLength = length;
+      }
+    }
+    if (found) return found;
+  }
+  return std::nullopt;
+}
+
+std::vector<RowMatch> ExtensionRows(const std::string& ext) {
+  std::vector<RowMatch> rows;
+  const std::vector<NameWord> words = NameWords(ext);
+  if (words.empty()) return rows;
+  for (const CompiledRow& row : Tables().extensions) {
+    int number = 0;
+    if (row.pattern.MatchAt(words, 0, number) == words.size()) rows.push_back({&row, number});
+  }
+  return rows;
+}
+
+// The rows to believe among those that matched the same words: the generating tool's own
+// where it has one; else all, except extensions that another tool uses for something else
+// when the header names a tool.
+std::vector<RowMatch> Believed(const std::vector<RowMatch>& rows, BoardTool tool) {
+  if (tool == BoardTool::Unknown) return rows;
+  std::vector<RowMatch> own, others;
+  for (const RowMatch& match : rows) {
+    if (match.row->table->tool == tool) own.push_back(match);
+    else if (!match.row->row->headerMustAgree) others.push_back(match);
+  }
+  return own.empty() ? others : own;
+}
+
+// What one row says, the folder's series aside.
+struct Outcome {
+  LayerFunction function;
+  bool unnumberedInner = false;
+  bool notLayer = false;
+  bool series = false;
+  bool operator==(const Outcome&) const = default;
+};
+
+Outcome OutcomeOf(const RowMatch& match) {
+  const NameRow& row = *match.row->row;
+  switch (row.rule) {
+    case NameRule::Layer: return {{row.kind}};
+    case NameRule::InnerNumber:
+      return match.number >= 1 ? Outcome{{K::InnerCopper, match.number}} : Outcome{{}, true};
+    case NameRule::InnerFromTop:
+      return match.number >= 2 ? Outcome{{K::InnerCopper, match.number - 1}} : Outcome{{}, true};
+    case NameRule::UnnumberedInner: return {{}, true};
+    case NameRule::Series: return {{}, false, false, true};
+    case NameRule::NotLayer: return {{}, false, true};
+  }
+  return {};
+}
+
+// The tools of the rows that agree with the first, "gEDA/DipTrace"; for a layer name, only
+// those whose names are quoted the same way (a layer name, a film name).
+std::string JoinedLabels(const std::vector<RowMatch>& rows) {
+  const bool anyQuoting = OutcomeOf(rows[0]).series;
+  std::string labels;
+  for (const RowMatch& match : rows) {
+    const ToolNames& table = *match.row->table;
+    if (!anyQuoting && table.evidence != rows[0].row->table->evidence) continue;
+    if (!labels.empty() && labels.find(table.label) != std::string::npos) continue;
+    if (!labels.empty()) labels += '/';
+    labels += table.label;
+  }
+  return labels;
+}
+
+Finding UnnumberedInnerCopper(Evidence evidence) {
+  Finding inner{{}, std::move(evidence)};
+  inner.unnumberedInnerCopper = true;
+  return inner;
+}
+
+// The finding of a numbered series member: top, inner n - 1 or bottom copper in a complete
+// series, unknown in any other.
+Finding SeriesMember(const RowMatch& match, const std::string& label, const std::string& key,
+                     const NameContext& context) {
+  const std::string written = Quotable(WrittenWithNumber(match));
+  for (const NameSeries& series : context.series) {
+    if (series.key != key || !series.complete) continue;
+    const int n = match.number;
+    const LayerFunction function = n == 1                ? LayerFunction{K::TopCopper}
+                                   : n == series.members ? LayerFunction{K::BottomCopper}
+                                                         : LayerFunction{K::InnerCopper, n - 1};
+    return Finding{function, {E::NameSeries, {label, written, std::to_string(series.members)}}};
+  }
+  return Finding{{}, {E::NameSeriesIncomplete, {label, written}}};
+}
+
+// The finding of rows that matched a layer name of a file name; seriesKey names the series
+// a series row belongs to.
+Finding LayerNameFinding(const std::vector<RowMatch>& rows, const std::string& seriesKey, const NameContext& context) {
+  const RowMatch& first = rows[0];
+  const std::string label = JoinedLabels(rows);
+  const std::string written = Quotable(WrittenWithNumber(first));
+  const Outcome outcome = OutcomeOf(first);
+  if (outcome.series) return SeriesMember(first, label, seriesKey, context);
+  if (outcome.unnumberedInner) return UnnumberedInnerCopper({E::NameUnnumberedInnerName, {label, written}});
+  if (label.empty()) return Finding{outcome.function, {E::NameCommonLayer, {written}}};
+  return Finding{outcome.function, {first.row->table->evidence, {label, written}}};
+}
+
+// The rows believed, or the finding that they disagree.
+std::optional<Finding> Disagreement(const std::vector<RowMatch>& rows) {
+  for (const RowMatch& match : rows) {
+    if (OutcomeOf(match) == OutcomeOf(rows[0])) continue;
+    return Finding{{}, {E::NameToolsDisagree, {Quotable(WrittenWithNumber(rows[0])), rows[0].row->table->label,
+                                               match.row->table->label}}};
+  }
+  return std::nullopt;
+}
+
+std::string SeriesKey(const std::vector<NameWord>& words, size_t start, const CompiledRow& row, const std::string& ext) {
+  std::string key;
+  for (size_t i = 0; i < start; ++i) key += words[i].text + "_";
+  return key + row.written + "." + ext;
+}
+
+struct StemReading {
+  MaybeFinding finding;
+  bool wholeStem = false;  // the layer name is all of the stem, with no board name before it
+};
+
+StemReading LayerNameOfStem(const std::vector<NameWord>& words, const std::string& ext, BoardTool tool,
+                            const NameContext& context) {
+  size_t start = 0;
+  const std::vector<RowMatch> rows = Believed(LayerNamesAtEnd(words, start), tool);
+  if (rows.empty()) return {};
+  if (std::optional<Finding> disagreement = Disagreement(rows)) return {disagreement, start == 0};
+  return {LayerNameFinding(rows, SeriesKey(words, start, *rows[0].row, ext), context), start == 0};
+}
+
+Finding NotLayerFinding(const RowMatch& match) {
+  if (!match.row->table) return Finding{{}, {E::NameDrawingWord, {Quotable(WrittenWithNumber(match))}}};
+  return Finding{{}, {E::NameNotLayer, {match.row->table->label, Quotable(WrittenWithNumber(match))}}};
 }
 
 // "G<n>" with n in 1..limit after prefix: the number, or -1.
@@ -164,12 +280,6 @@ int NumberAfter(const std::string& text, std::string_view prefix, int limit) {
   return number >= 1 && number <= limit ? number : -1;
 }
 
-Finding UnnumberedInnerCopper(Evidence evidence) {
-  Finding inner{{}, std::move(evidence)};
-  inner.unnumberedInnerCopper = true;
-  return inner;
-}
-
 // "G<n>L" with n in 2..31: n, or -1.
 int OshParkInnerLayer(const std::string& ext) {
   if (ext.size() < 3 || ext.back() != 'L') return -1;
@@ -177,70 +287,10 @@ int OshParkInnerLayer(const std::string& ext) {
   return number >= 2 ? number : -1;
 }
 
-bool HasDrawingWord(const std::vector<std::string>& words) {
-  for (const std::string& word : words) {
-    for (const char* drawing : kDrawingWords) {
-      if (word == drawing) return true;
-    }
-  }
-  return false;
-}
-
-bool IsSideOnly(FunctionKind kind, const char* squeezed) {
-  return (kind == K::TopCopper || kind == K::BottomCopper) &&
-         (std::string_view(squeezed) == "TOP" || std::string_view(squeezed) == "BOTTOM" ||
-          std::string_view(squeezed) == "FRONT" || std::string_view(squeezed) == "BACK");
-}
-
-Evidence EvidenceOf(const LayerName& name) {
-  if (*name.tool == '\0') return {E::NameCommonLayer, {name.name}};
-  return {name.evidence, {name.tool, name.name}};
-}
-
-MaybeFinding NumberedLayerName(const std::string& tail) {
-  // KiCad "In2_Cu": inner copper counted from the top.
-  if (tail.size() > 4 && tail.rfind("IN", 0) == 0 && tail.compare(tail.size() - 2, 2, "CU") == 0) {
-    int number = SmallNumber(std::string_view(tail).substr(2, tail.size() - 4));
-    if (number >= 1)
-      return Finding{{K::InnerCopper, number}, {E::NameToolLayer, {"KiCad", "In" + std::to_string(number) + "_Cu"}}};
-  }
-  int inner = NumberAfter(tail, "INNER", kMaxMidLayer);
-  if (inner >= 1) return Finding{{K::InnerCopper, inner}, {E::NameCommonLayer, {"Inner" + std::to_string(inner)}}};
-  return std::nullopt;
-}
-
-MaybeFinding LayerNameIs(const std::string& tail, const std::vector<std::string>& words) {
-  if (MaybeFinding numbered = NumberedLayerName(tail)) return numbered;
-  for (const LayerName& name : kLayerNames) {
-    if (tail != name.squeezed) continue;
-    if (IsSideOnly(name.kind, name.squeezed) && HasDrawingWord(words)) return std::nullopt;
-    return Finding{{name.kind}, EvidenceOf(name)};
-  }
-  return std::nullopt;
-}
-
-// The longest layer name that ends stem ("SOLDERMASK_TOP" is a mask, not the copper "TOP");
-// wholeStem tells whether it is all of the stem, with no board name before it.
-MaybeFinding LayerNameAtEnd(const std::string& stem, bool& wholeStem) {
-  const std::vector<std::string> words = Words(stem);
-  MaybeFinding longest;
-  std::string tail;
-  for (size_t k = 1; k <= kMaxNameWords && k <= words.size(); ++k) {
-    tail = words[words.size() - k] + tail;
-    if (MaybeFinding found = LayerNameIs(tail, words)) {
-      longest = std::move(found);
-      wholeStem = k == words.size();
-    }
-  }
-  return longest;
-}
-
-MaybeFinding LayerExtension(const SplitName& split, const NameContext& context) {
-  std::string quoted(1, '.');  // appended: g++ 12 warns falsely (-Wrestrict) on "." + a temporary
-  quoted += Quotable(split.extAsWritten);
-  for (const Extension& ext : kExtensions) {
-    if (split.ext == ext.ext) return Finding{{ext.kind}, {E::NameExtension, {ext.tool, quoted}}};
-  }
+// Altium's numbered extensions: mechanical layers, mid layers and internal planes, whose
+// numbers give the stack order only as the folder's other names allow.
+MaybeFinding NumberedProtelExtension(const SplitName& split, const NameContext& context) {
+  const std::string quoted = DottedExtension(split);
   int mechanical = NumberAfter(split.ext, "GM", kMaxMechanicalLayer);
   if (mechanical >= 1) return Finding{{K::Mechanical, mechanical}, {E::NameExtension, {"Protel", quoted}}};
   const int plane = NumberAfter(split.ext, "GP", kMaxPlaneLayer);
@@ -268,15 +318,52 @@ MaybeFinding LayerExtension(const SplitName& split, const NameContext& context) 
   return std::nullopt;
 }
 
-MaybeFinding GerberName(std::string_view name, const NameContext& context) {
+MaybeFinding LayerExtension(const SplitName& split, const NameContext& context, BoardTool tool) {
+  const std::vector<RowMatch> rows = Believed(ExtensionRows(split.ext), tool);
+  if (rows.empty()) return NumberedProtelExtension(split, context);
+  const std::string quoted = DottedExtension(split);
+  if (std::optional<Finding> disagreement = Disagreement(rows)) return disagreement;
+  const Outcome outcome = OutcomeOf(rows[0]);
+  const std::string label = JoinedLabels(rows);
+  if (outcome.notLayer) return Finding{{}, {E::NameNotLayerExtension, {label, quoted}}};
+  if (outcome.unnumberedInner) return UnnumberedInnerCopper({E::NameUnnumberedInnerLayer, {label, quoted}});
+  return Finding{outcome.function, {E::NameExtension, {label, quoted}}};
+}
+
+// The kind of copper a finding says, inner copper of unknown number counted as inner copper.
+FunctionKind KindOf(const Finding& finding) {
+  return finding.unnumberedInnerCopper ? K::InnerCopper : finding.function.kind;
+}
+
+// A layer name and an extension that say the same: the same kind, or an outline on a
+// mechanical layer (KiCad's "Edge_Cuts.gm1", Fritzing's "contour.gm1").
+bool Agree(const Finding& byName, const Finding& byExtension) {
+  if (KindOf(byName) == KindOf(byExtension)) return true;
+  return byName.function.kind == K::Outline && byExtension.function.kind == K::Mechanical;
+}
+
+bool Decides(const Finding& finding) { return finding.function.IsKnown() || finding.unnumberedInnerCopper; }
+
+MaybeFinding GerberName(std::string_view name, const NameContext& context, BoardTool tool) {
   const SplitName split = Split(name);
-  bool wholeStem = false;
-  MaybeFinding byLayerName = LayerNameAtEnd(split.stem, wholeStem);
-  MaybeFinding byExtension = LayerExtension(split, context);
+  const std::vector<NameWord> words = NameWords(split.stemAsWritten);
+  if (std::optional<RowMatch> notLayer = NotLayerNameIn(words)) return NotLayerFinding(*notLayer);
+  const StemReading byLayerName = LayerNameOfStem(words, split.ext, tool, context);
+  const MaybeFinding byExtension = split.ext.empty() ? std::nullopt : LayerExtension(split, context, tool);
+  if (!byLayerName.finding) return byExtension;
+  if (!byExtension) return byLayerName.finding;
   // A name that is nothing but a layer word may be the board's own name ("top.GBL"): then
-  // the layer extension, where there is one, says more.
-  if (byLayerName && wholeStem && byExtension) return byExtension;
-  return byLayerName ? byLayerName : byExtension;
+  // the layer extension says more.
+  if (byLayerName.wholeStem) return byExtension;
+  const Finding& layer = *byLayerName.finding;
+  if (!Decides(layer) || !Decides(*byExtension)) return Decides(layer) ? byExtension : byLayerName.finding;
+  if (!Agree(layer, *byExtension)) {
+    const std::string& layerName = layer.evidence.details.empty() ? "" : layer.evidence.details.back();
+    return Finding{{}, {E::NameContradictsExtension, {layerName, DottedExtension(split)}}};
+  }
+  // Inner copper by both: the one that gives the number.
+  if (layer.unnumberedInnerCopper && !byExtension->unnumberedInnerCopper) return byExtension;
+  return byLayerName.finding;
 }
 
 // The name of the plated drill file beside a non-plated one that a board tool names by
@@ -294,27 +381,43 @@ std::string PlatedSiblingOf(std::string_view name) {
   return {};
 }
 
+// Extensions that drill programs give by plating: OrCAD Layout ".tap" (plated) and ".npt",
+// pcb-rnd ".dru" and Allegro's NC route ".rou" (non-plated).
+constexpr const char* kPlatedExtensions[] = {"TAP"};
+constexpr const char* kNonPlatedExtensions[] = {"DRU", "NPT", "ROU"};
+
+MaybeFinding PlatingExtension(const SplitName& split) {
+  const std::string quoted = DottedExtension(split);
+  for (const char* ext : kPlatedExtensions) {
+    if (split.ext == ext) return Finding{{K::DrillPlated}, {E::NamePlatedExtension, {quoted}}};
+  }
+  for (const char* ext : kNonPlatedExtensions) {
+    if (split.ext == ext) return Finding{{K::DrillNonPlated}, {E::NameUnplatedExtension, {quoted}}};
+  }
+  return std::nullopt;
+}
+
 // Plating words in a drill file's name: KiCad "-PTH"/"-NPTH", EasyEDA "Drill_PTH_Through",
-// gEDA "plated-drill"/"unplated-drill", Altium "-Plated"/"-NonPlated". A name without them
-// is the plated one where the folder holds its "-NPTH" sibling.
+// gEDA "plated-drill"/"unplated-drill", Altium "-Plated"/"-NonPlated", Xpedition
+// "ThruHoleNonPlated", Zuken "_plt"/"_nplt". A name without them is the plated one where
+// the folder holds its "-NPTH" sibling.
 MaybeFinding DrillName(std::string_view name, const NameContext& context) {
   const SplitName split = Split(name);
-  const std::vector<std::string> words = Words(split.stem);
+  const std::vector<NameWord> words = NameWords(split.stemAsWritten);
   std::string plated, nonPlated;  // the first plating word of each kind
   for (size_t i = 0; i < words.size(); ++i) {
-    const std::string& w = words[i];
-    const bool afterNon = i > 0 && words[i - 1] == "NON";
-    if (w == "NPTH" || w == "NONPLATED" || w == "UNPLATED" || (w == "PLATED" && afterNon)) {
-      if (nonPlated.empty()) nonPlated = afterNon ? "NON-" + w : w;
-    } else if (w == "PTH" || w == "PLATED") {
+    const std::string& w = words[i].text;
+    const bool afterNon = i > 0 && words[i - 1].text == "NON";
+    if (w == "NPTH" || w == "NPLT" || w == "NONPLATED" || w == "UNPLATED" || (w == "PLATED" && afterNon)) {
+      if (nonPlated.empty()) nonPlated = afterNon ? (words[i].joined ? "NON" : "NON-") + w : w;
+    } else if (w == "PTH" || w == "PLT" || w == "PLATED") {
       if (plated.empty()) plated = w;
     }
   }
   if (!plated.empty() && !nonPlated.empty()) return std::nullopt;
   if (!nonPlated.empty()) return Finding{{K::DrillNonPlated}, {E::NamePlatingWord, {Quotable(nonPlated)}}};
   if (!plated.empty()) return Finding{{K::DrillPlated}, {E::NamePlatingWord, {Quotable(plated)}}};
-  if (split.ext == "DRU")
-    return Finding{{K::DrillNonPlated}, {E::NameUnplatedExtension, {"." + Quotable(split.extAsWritten)}}};
+  if (MaybeFinding byExtension = PlatingExtension(split)) return byExtension;
   for (const std::string& sibling : context.nonPlatedDrills) {
     if (PlatedSiblingOf(sibling) == split.stem + "." + split.ext)
       return Finding{{K::DrillPlated}, {E::NameNonPlatedSibling, {Quotable(sibling)}}};
@@ -322,17 +425,51 @@ MaybeFinding DrillName(std::string_view name, const NameContext& context) {
   return std::nullopt;
 }
 
+// The series member a name is, if any: its key and number.
+void AddSeriesMember(std::string_view name, std::vector<std::pair<std::string, int>>& members) {
+  const SplitName split = Split(name);
+  const std::vector<NameWord> words = NameWords(split.stemAsWritten);
+  size_t start = 0;
+  const std::vector<RowMatch> rows = LayerNamesAtEnd(words, start);
+  if (rows.empty() || !OutcomeOf(rows[0]).series) return;
+  members.emplace_back(SeriesKey(words, start, *rows[0].row, split.ext), rows[0].number);
+}
+
+std::vector<NameSeries> SeriesOf(const std::vector<std::pair<std::string, int>>& members) {
+  std::vector<NameSeries> series;
+  for (const auto& [key, number] : members) {
+    bool known = false;
+    for (const NameSeries& s : series) known = known || s.key == key;
+    if (known) continue;
+    std::vector<int> numbers;
+    for (const auto& [otherKey, otherNumber] : members) {
+      if (otherKey == key) numbers.push_back(otherNumber);
+    }
+    bool complete = numbers.size() >= 2;
+    for (int n = 1; complete && n <= static_cast<int>(numbers.size()); ++n) {
+      int seen = 0;
+      for (int member : numbers) seen += member == n ? 1 : 0;
+      complete = seen == 1;
+    }
+    series.push_back({key, static_cast<int>(numbers.size()), complete});
+  }
+  return series;
+}
+
 }  // namespace
 
 NameContext NameContextOf(const std::vector<std::string>& names) {
   NameContext context;
+  std::vector<std::pair<std::string, int>> seriesMembers;
   for (const std::string& name : names) {
     const std::string ext = Split(name).ext;
     if (NumberAfter(ext, "GP", kMaxPlaneLayer) >= 1) context.hasPlaneLayers = true;
     else if (NumberAfter(ext, "G", kMaxMidLayer) >= 1) context.hasMidLayers = true;
     if (ext == "G1") context.hasFirstMidLayer = true;
     if (!PlatedSiblingOf(name).empty()) context.nonPlatedDrills.push_back(name);
+    AddSeriesMember(name, seriesMembers);
   }
+  context.series = SeriesOf(seriesMembers);
   return context;
 }
 
@@ -344,13 +481,33 @@ StackPlace StackPlaceOfExtension(std::string_view name) {
   return StackPlace::None;
 }
 
-MaybeFinding FindingFromFileName(std::string_view name, FileKind kind, const NameContext& context) {
+MaybeFinding FindingFromFileName(std::string_view name, FileKind kind, const NameContext& context, BoardTool tool) {
   switch (kind) {
-    case FileKind::Gerber: return GerberName(name, context);
+    case FileKind::Gerber: return GerberName(name, context, tool);
     case FileKind::Excellon: return DrillName(name, context);
     case FileKind::Other: return std::nullopt;
   }
   return std::nullopt;
+}
+
+LayerNameReading ReadLayerName(std::string_view text, BoardTool tool) {
+  const std::vector<NameWord> words = NameWords(text);
+  if (NotLayerNameIn(words)) return {true, true, {}, false};
+  // Target 3001 quotes the extension of the layer's file: "Placementprinttop(X.PosiTop)".
+  const size_t quotedExt = text.find("(X.");
+  if (quotedExt != std::string_view::npos) {
+    const std::string_view ext = text.substr(quotedExt + 3, text.find(')', quotedExt) - quotedExt - 3);
+    const std::vector<RowMatch> rows = Believed(ExtensionRows(StrUpperAscii(ext)), tool);
+    if (rows.empty() || Disagreement(rows)) return {};
+    const Outcome outcome = OutcomeOf(rows[0]);
+    return {true, outcome.notLayer, outcome.function, outcome.unnumberedInner};
+  }
+  size_t start = 0;
+  const std::vector<RowMatch> rows = Believed(LayerNamesAtEnd(words, start), tool);
+  // The whole text must be the layer name; a series number says nothing without its folder.
+  if (rows.empty() || start != 0 || Disagreement(rows) || OutcomeOf(rows[0]).series) return {};
+  const Outcome outcome = OutcomeOf(rows[0]);
+  return {true, outcome.notLayer, outcome.function, outcome.unnumberedInner};
 }
 
 }  // namespace layers

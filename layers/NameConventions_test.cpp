@@ -75,26 +75,64 @@ TEST(FindingFromFileName, GerberNamesOfBoardTools) {
 TEST(FindingFromFileName, NamesThatStateNothingAreNeverGuessed) {
   const NameCase cases[] = {
       {"board.gbr", "none"},                 {"copper.gbr", "none"},
-      {"layer1.gbr", "none"},                {"board-F_Fab.gbr", "none"},
-      {"board-F_Courtyard.gbr", "none"},     {"board-User_Drawings.gbr", "none"},
-      {"board-drl_map.gbr", "none"},         {"board.group1.gbr", "none"},
-      {"board.fab.gbr", "none"},             {"assembly_top.gbr", "none"},
-      {"board_Top_Assembly.gbr", "none"},    {"fab_bottom.gbr", "none"},
+      {"layer1.gbr", "none"},                {"board.group1.gbr", "none"},
       {"board.GM0", "none"},                 {"board.G31", "none"},
-      {"board.GD1", "none"},                 {"board.GTA", "none"},
-      {"GTL", "none"},                       {".GTL", "none"},
-      {"board.pho", "none"},                 {"art001.pho", "none"},
-      {"board.G1L", "none"},
+      {"board.GTA", "none"},                 {"GTL", "none"},
+      {".GTL", "none"},                      {"board.pho", "none"},
+      {"art001.pho", "none"},                {"board.G1L", "none"},
+      // a layer name right after a word that names another kind of layer is part of a
+      // longer name no table holds: never read alone
+      {"board_paste_top.gbr", "none"},       {"Soldermaske_top.gbr", "none"},
+      {"board_layer_bottom.gbr", "none"},
   };
   for (const NameCase& c : cases) EXPECT_EQ(FunctionOf(c.name, FileKind::Gerber), c.function) << c.name;
+}
+
+// A drawing word anywhere, or a name a tool gives files that are no layer, decides: the
+// function is unknown, whatever else the name says, and the evidence says why.
+TEST(FindingFromFileName, DrawingsAndOtherFilesThatAreNoLayerDecideUnknown) {
+  const struct {
+    const char* name;
+    const char* evidence;
+  } cases[] = {
+      {"board-F_Fab.gbr", "file name: drawing word fab"},
+      {"board-F_Courtyard.gbr", "file name: drawing word courtyard"},
+      {"board-User_Drawings.gbr", "file name: drawing word user"},
+      {"board-drl_map.gbr", "file name: drawing word drl map"},
+      {"board.fab.gbr", "file name: drawing word fab"},
+      {"assembly_top.gbr", "file name: drawing word assembly"},
+      {"board_Top_Assembly.gbr", "file name: drawing word assembly"},
+      {"fab_bottom.gbr", "file name: drawing word fab"},
+      {"board_Assy_Top.GTL", "file name: drawing word assy"},
+      {"LED.topassy.gbr", "file name: gEDA name topassy of a file that is no layer"},
+      {"board-Margin.gbr", "file name: KiCad name Margin of a file that is no layer"},
+      {"Gerber_MechanicalLayer.GM1", "file name: EasyEDA name MechanicalLayer of a file that is no layer"},
+      {"board.GD1", "file name: Protel extension .GD1 of a file that is no layer"},
+      {"board.Apr", "file name: Protel/Target 3001 extension .Apr of a file that is no layer"},
+  };
+  for (const auto& c : cases) {
+    const MaybeFinding finding = FindingFromFileName(c.name, FileKind::Gerber);
+    ASSERT_TRUE(finding) << c.name;
+    EXPECT_FALSE(finding->function.IsKnown()) << c.name;
+    EXPECT_FALSE(finding->unnumberedInnerCopper) << c.name;
+    EXPECT_EQ(EvidenceText(finding->evidence), c.evidence) << c.name;
+  }
 }
 
 TEST(FindingFromFileName, ALayerWordAloneMayBeTheBoardNameAndYieldsToTheExtension) {
   EXPECT_EQ(FunctionOf("top.GBL", FileKind::Gerber), "bottom copper");
   EXPECT_EQ(FunctionOf("outline.GTO", FileKind::Gerber), "top silk");
   EXPECT_EQ(FunctionOf("Top.gbr", FileKind::Gerber), "top copper");  // DipTrace without a board name
-  // With a board name before it, the layer name is the tool's and beats the extension.
-  EXPECT_EQ(FunctionOf("board-B_Cu.GTL", FileKind::Gerber), "bottom copper");
+  // With a board name before it, the layer name is the tool's: where the extension says
+  // the same or holds it by the tool's rule (an outline on a mechanical layer), the name
+  // decides; where the extension names another layer, neither is believed.
+  EXPECT_EQ(FunctionOf("board-Edge_Cuts.gm1", FileKind::Gerber), "outline");
+  EXPECT_EQ(FunctionOf("board-F_Cu.gtl", FileKind::Gerber), "top copper");
+  const MaybeFinding contradiction = FindingFromFileName("board-B_Cu.GTL", FileKind::Gerber);
+  ASSERT_TRUE(contradiction);
+  EXPECT_EQ(FunctionName(contradiction->function), "unknown");
+  EXPECT_EQ(EvidenceText(contradiction->evidence), "file name: layer name B_Cu contradicts the extension .GTL");
+  EXPECT_EQ(FunctionOf("board_top.GTO", FileKind::Gerber), "unknown");
 }
 
 TEST(FindingFromFileName, DrillNamesStatePlatingOnly) {

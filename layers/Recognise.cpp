@@ -4,7 +4,9 @@
 
 #include "layers/ContentRecogniser.h"
 #include "layers/FileSample.h"
+#include "layers/GeneratingTool.h"
 #include "layers/GerberHoles.h"
+#include "layers/NameParameter.h"
 #include "layers/PhysicalOrder.h"
 #include "layers/Text.h"
 #include "platform/Exception.h"
@@ -55,9 +57,12 @@ RecognisedFile RecogniseContent(std::string_view name, std::string_view head, st
   const bool gerber = facts.kind == FileKind::Gerber;
   const MaybeFinding physicalOrder = gerber ? FindingFromPhysicalOrder(name, head) : std::nullopt;
   const MaybeFinding holes = gerber ? FindingFromGerberHoles(name, head, tail) : std::nullopt;
-  const std::array<MaybeFinding, 8> inOrderOfTrust = {
-      facts.x2Attribute,     facts.x2Comment, jobs.For(name),        holes,
-      facts.headerLayerName, physicalOrder,   facts.platingComment, FindingFromFileName(name, facts.kind, context)};
+  const BoardTool tool = gerber ? GeneratingTool(head) : BoardTool::Unknown;
+  const MaybeFinding byFileName = FindingFromFileName(name, facts.kind, context, tool);
+  const MaybeFinding nameParameter = gerber ? FindingFromNameParameters(head, name, byFileName, tool) : std::nullopt;
+  const std::array<MaybeFinding, 9> inOrderOfTrust = {
+      facts.x2Attribute, facts.x2Comment, jobs.For(name),       holes,     facts.headerLayerName,
+      physicalOrder,     nameParameter,   facts.platingComment, byFileName};
   for (const MaybeFinding& finding : inOrderOfTrust) {
     if (!Fits(facts.kind, finding)) continue;
     // Evidence that a file is inner copper of unknown number leaves room for weaker

@@ -4,7 +4,8 @@
 // same attributes written as comments, a Gerber job file of the folder, round flashes
 // only in a Gerber file named like a drill file (holes, no layer), layer names in
 // header comments (among them Altium's physical layer order, read with the file's
-// extension), Excellon plating comments, the naming conventions of board tools. An
+// extension), the layer name of a Gerber name parameter (%IN, %LN), Excellon plating
+// comments, the naming conventions of board tools. An
 // Excellon file that none of them places is a drill file of unstated plating.
 #pragma once
 

@@ -1,0 +1,84 @@
+#include "layers/NameWords.h"
+
+#include "layers/Text.h"
+
+namespace layers {
+
+namespace {
+
+// Names longer than this are cut: no board tool's layer name comes near it.
+constexpr size_t kMaxNameBytes = 160;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsWordByte(char c) { return IsDigit(c) || IsUpper(c) || IsLower(c) || static_cast<unsigned char>(c) >= 0x80; }
+
+char Upper(char c) { return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// A new word begins at text[i], although no separator stands before it: between a letter
+// and a digit, before the capital of "pasteTop", before the last capital of "PCBOutline".
+bool StartsJoinedWord(std::string_view text, size_t i) {
+  const char before = text[i - 1], c = text[i];
+  if (IsDigit(before) != IsDigit(c)) return true;
+  if (IsLower(before) && IsUpper(c)) return true;
+  return IsUpper(before) && IsUpper(c) && i + 1 < text.size() && IsLower(text[i + 1]);
+}
+
+}  // namespace
+
+std::vector<NameWord> NameWords(std::string_view text) {
+  text = text.substr(0, kMaxNameBytes);
+  std::vector<NameWord> words;
+  bool inWord = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (!IsWordByte(c)) {
+      inWord = false;
+      continue;
+    }
+    if (!inWord || StartsJoinedWord(text, i)) words.push_back({"", inWord});
+    words.back().text += Upper(c);
+    inWord = true;
+  }
+  return words;
+}
+
+NamePattern::NamePattern(std::string_view written) {
+  std::string literal;
+  for (const NameWord& word : NameWords(written)) {
+    // '#' is no word byte: the words on either side of it are separate parts.
+    if (IsDigit(word.text[0])) continue;
+    words_.push_back(word.text);
+  }
+  for (size_t i = 0; i <= written.size(); ++i) {
+    if (i == written.size() || written[i] == '#') {
+      if (!literal.empty()) parts_.push_back(literal);
+      if (i < written.size()) parts_.emplace_back();
+      literal.clear();
+    } else if (IsWordByte(written[i])) {
+      literal += Upper(written[i]);
+    }
+  }
+}
+
+size_t NamePattern::MatchAt(const std::vector<NameWord>& words, size_t start, int& number) const {
+  number = 0;
+  size_t at = start;
+  for (const std::string& part : parts_) {
+    if (at >= words.size()) return 0;
+    if (part.empty()) {
+      const int value = SmallNumber(words[at].text);
+      if (value < 0) return 0;
+      number = value;
+      ++at;
+      continue;
+    }
+    std::string joined;
+    while (at < words.size() && joined.size() < part.size()) joined += words[at++].text;
+    if (joined != part) return 0;
+  }
+  return at - start;
+}
+
+}  // namespace layers
