@@ -60,6 +60,8 @@ TEST(DetectKind, TellsGerberExcellonAndOtherApart) {
        FileKind::Excellon},
       {"METRIC line, no end", "METRIC,TZ\nT1C0.800\nX125000Y-80000\n", "", FileKind::Excellon},
       {"tape padded with NUL bytes", "\0\0\0\nT01C0.035\nX012000Y010000\n\0\0\nM30\n"s, "", FileKind::Excellon},
+      {"tool selects only, opened by % and ended by M00, DOS end-of-file byte",
+       "%\nT01\nX609600Y226060\nT02\nX497840Y144780\nY68580\nX500380\nM00\n\x1A", "", FileKind::Excellon},
       {"tools and holes without an end", "T01C0.035\nX012000Y010000\n", "", FileKind::Other},
       {"holes without a tool", "%\nG90\nX012000Y010000\nM30\n", "", FileKind::Other},
       {"drill report that names the codes",

@@ -17,8 +17,12 @@ bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
 bool IsComment(std::string_view text) { return !text.empty() && text[0] == ';'; }
 
-// Empty, or NUL bytes only: the leader and trailer of a punched tape, or a file's padding.
-bool IsBlank(std::string_view text) { return text.find_first_not_of('\0') == std::string_view::npos; }
+// Empty, or NUL bytes only (the leader and trailer of a punched tape, a file's padding), or
+// the end-of-file byte (0x1A) that DOS-era tools append.
+bool IsBlank(std::string_view text) {
+  constexpr std::string_view kPadding("\0\x1A", 2);
+  return text.find_first_not_of(kPadding) == std::string_view::npos;
+}
 
 // Upper-case words, numbers and the punctuation of NC codes ("T01C0.035F200S65",
 // "METRIC,TZ,000.000", "G00X001000Y002000"); no blank, no lower case, no Gerber "*".
