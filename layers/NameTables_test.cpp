@@ -205,5 +205,31 @@ TEST(NameTables, SeriesThatDoNotRunFromOneWithoutAGapNumberNothing) {
             "file name: Allegro layer name lyr1 in a series that does not run from 1 without a gap");
 }
 
+// The tool the header names picks its own table, and keeps an extension that other tools
+// use for something else from deciding.
+TEST(NameTables, TheHeadersToolDecidesBetweenTables) {
+  const std::string plain = PlainGerber();
+  const std::string eagle = "G04 EAGLE Gerber RS-274X export*\n" + plain;
+  const std::string dipTrace = "G04 DipTrace 4.3.0.5*\n" + plain;
+  const struct {
+    const char* name;
+    std::string head;
+    const char* function;
+    const char* evidence;
+  } cases[] = {
+      {"b.top", plain, "top copper", "file name: Eagle CAM/OrCAD Layout/Target 3001 extension .top"},
+      {"b.top", eagle, "top copper", "file name: Eagle CAM extension .top"},
+      {"b.top", dipTrace, "unknown", ""},
+      {"b.drd", plain, "unknown", "file name: OrCAD Layout extension .drd of a file that is no layer"},
+      {"SoldermaskTop.gdo", plain, "top mask", "file name: Allegro film name SOLDERMASK_TOP"},
+      {"SoldermaskTop.gdo", Mentor(), "top mask", "file name: Xpedition layer name SoldermaskTop"},
+  };
+  for (const auto& c : cases) {
+    const RecognisedFile file = RecogniseContent(c.name, c.head, "", {}, {});
+    EXPECT_EQ(FunctionName(file.function), c.function) << c.name << " " << c.head;
+    EXPECT_EQ(EvidenceText(file.evidence), c.evidence) << c.name << " " << c.head;
+  }
+}
+
 }  // namespace
 }  // namespace layers
