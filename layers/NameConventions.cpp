@@ -342,6 +342,10 @@ bool Agree(const Finding& byName, const Finding& byExtension) {
   return byName.function.kind == K::Outline && byExtension.function.kind == K::Mechanical;
 }
 
+bool IsSideWord(const std::string& word) {
+  return word == "TOP" || word == "BOTTOM" || word == "FRONT" || word == "BACK";
+}
+
 bool Decides(const Finding& finding) { return finding.function.IsKnown() || finding.unnumberedInnerCopper; }
 
 MaybeFinding GerberName(std::string_view name, const NameContext& context, BoardTool tool) {
@@ -358,7 +362,9 @@ MaybeFinding GerberName(std::string_view name, const NameContext& context, Board
   const Finding& layer = *byLayerName.finding;
   if (!Decides(layer) || !Decides(*byExtension)) return Decides(layer) ? byExtension : byLayerName.finding;
   if (!Agree(layer, *byExtension)) {
-    const std::string& layerName = layer.evidence.details.empty() ? "" : layer.evidence.details.back();
+    // The layer name is the detail after the tool, or the only one of a common name.
+    const std::vector<std::string>& details = layer.evidence.details;
+    const std::string layerName = details.size() >= 2 ? details[1] : details.empty() ? "" : details[0];
     return Finding{{}, {E::NameContradictsExtension, {layerName, DottedExtension(split)}}};
   }
   // Inner copper by both: the one that gives the number.
@@ -506,6 +512,9 @@ LayerNameReading ReadLayerName(std::string_view text, BoardTool tool) {
   const std::vector<RowMatch> rows = Believed(LayerNamesAtEnd(words, start), tool);
   // The whole text must be the layer name; a series number says nothing without its folder.
   if (rows.empty() || start != 0 || Disagreement(rows) || OutcomeOf(rows[0]).series) return {};
+  // A side alone ("TOP") names the copper only as gEDA pcb names its layer groups: other
+  // tools name the image after the side a mask or print is on.
+  if (words.size() == 1 && tool != BoardTool::GEda && IsSideWord(words[0].text)) return {};
   const Outcome outcome = OutcomeOf(rows[0]);
   return {true, outcome.notLayer, outcome.function, outcome.unnumberedInner};
 }

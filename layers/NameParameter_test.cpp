@@ -38,8 +38,13 @@ TEST(NameParameter, DecidesAboveTheFileNameAndNeverAgainstIt) {
        "Gerber name parameter %INTop Copper*% contradicts the file name board-B_Cu.gbr"},
       {"board-F_Fab.gbr", Gerber("%INTop Copper*%\n"), "unknown",
        "Gerber name parameter %INTop Copper*% contradicts the file name board-F_Fab.gbr"},
-      {"board.gbr", Gerber("%INTop Copper*%\n%LNBOTTOM*%\n"), "unknown",
-       "Gerber name parameters %INTop Copper*% and %LNBOTTOM*% disagree"},
+      {"board.gbr", Gerber("%INTop Copper*%\n%LNSoldermask Top*%\n"), "unknown",
+       "Gerber name parameters %INTop Copper*% and %LNSoldermask Top*% disagree"},
+      // A side alone names the copper only where gEDA pcb names its layer groups so; other
+      // tools name a mask or a print after its side.
+      {"board.gbr", layers::testing::GEda("top"), "top copper", "Gerber name parameter %LNTOP*%"},
+      {"board.GTO", Gerber("%LNTOP*%\n"), "top silk", "file name: Protel extension .GTO"},
+      {"board.gbr", Gerber("%INBOTTOM*%\n"), "unknown", ""},
       // Names the tables do not hold, or hold only with words around them, say nothing.
       {"board.GBL", Gerber("%LNGROUP2*%\n%LNTOP_COPPER_NONE_3*%\n%INPCB1*%\n"), "bottom copper",
        "file name: Protel extension .GBL"},
