@@ -108,7 +108,9 @@ bool IsLayerKindWord(const std::string& word) {
 std::vector<RowMatch> LayerNamesAtEnd(const std::vector<NameWord>& words, size_t& start) {
   std::vector<RowMatch> longest;
   start = words.size();
+  if (words.empty()) return longest;
   for (const CompiledRow& row : Tables().layerNames) {
+    if (!row.pattern.MayEndWith(words.back())) continue;
     for (size_t at = 0; at <= start && at < words.size(); ++at) {
       int number = 0;
       if (at + row.pattern.MatchAt(words, at, number) != words.size()) continue;
@@ -435,6 +437,8 @@ MaybeFinding DrillName(std::string_view name, const NameContext& context) {
 void AddSeriesMember(std::string_view name, std::vector<std::pair<std::string, int>>& members) {
   const SplitName split = Split(name);
   const std::vector<NameWord> words = NameWords(split.stemAsWritten);
+  // Every series name ends with its number; most names of a folder do not.
+  if (words.empty() || SmallNumber(words.back().text) < 0) return;
   size_t start = 0;
   const std::vector<RowMatch> rows = LayerNamesAtEnd(words, start);
   if (rows.empty() || !OutcomeOf(rows[0]).series) return;

@@ -62,6 +62,13 @@ NamePattern::NamePattern(std::string_view written) {
   }
 }
 
+bool NamePattern::MayEndWith(const NameWord& word) const {
+  if (parts_.empty()) return false;
+  const std::string& last = parts_.back();
+  if (last.empty()) return SmallNumber(word.text) >= 0;
+  return last.size() >= word.text.size() && last.compare(last.size() - word.text.size(), word.text.size(), word.text) == 0;
+}
+
 size_t NamePattern::MatchAt(const std::vector<NameWord>& words, size_t start, int& number) const {
   number = 0;
   size_t at = start;

@@ -29,6 +29,10 @@ class NamePattern {
   // not match there; number receives the number the pattern holds (0 without one).
   size_t MatchAt(const std::vector<NameWord>& words, size_t start, int& number) const;
 
+  // Whether the pattern could end with word: a quick test that passes over most patterns
+  // before MatchAt is tried.
+  bool MayEndWith(const NameWord& word) const;
+
   // The letters of the pattern's words, upper case ("SOLDER", "PASTE", "TOP").
   const std::vector<std::string>& Words() const { return words_; }
 

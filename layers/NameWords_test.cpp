@@ -55,6 +55,13 @@ TEST(NamePattern, MatchesWholeWordsWhateverTheSpelling) {
   EXPECT_EQ(inner.MatchAt(NameWords("board-In12345_Cu"), 1, number), 0u);  // no layer has such a number
   EXPECT_EQ(NamePattern("copper_inner_l#").MatchAt(NameWords("copper_inner_l3"), 0, number), 4u);
   EXPECT_EQ(number, 3);
+  // The quick test before a match passes every word a match could end with.
+  EXPECT_TRUE(paste.MayEndWith({"TOP"}));
+  EXPECT_TRUE(paste.MayEndWith({"PASTETOP"}));
+  EXPECT_FALSE(paste.MayEndWith({"PASTE"}));
+  EXPECT_TRUE(inner.MayEndWith({"CU"}));
+  EXPECT_TRUE(NamePattern("lyr#").MayEndWith({"10"}));
+  EXPECT_FALSE(NamePattern("lyr#").MayEndWith({"LYR"}));
   // Past the end of the words, or on no words at all, nothing matches.
   EXPECT_EQ(inner.MatchAt(NameWords("In"), 0, number), 0u);
   EXPECT_EQ(inner.MatchAt({}, 0, number), 0u);
