@@ -1,6 +1,9 @@
 #include "app/LayerPanel.h"
 
+#include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -12,13 +15,18 @@ namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 QString U(const std::string& utf8) { return QString::fromUtf8(utf8); }
 
+// As tall as the window beside it, wide enough for a file and its evidence; at the least,
+// the switch, a few rows, the checks and the button.
+constexpr TPanelSize kWanted{560, 523}, kSmallest{300, 240};
+
 }  // namespace
 
 TLayerPanel::TLayerPanel(QWidget* owner)
     : QWidget(owner, Qt::Tool),
       recognition_(new QCheckBox(U(kRecognitionCaption), this)),
       layers_(new QTreeWidget(this)),
-      warnings_(new QListWidget(this)) {
+      warnings_(new QListWidget(this)),
+      close_(new QPushButton(U("关闭"), this)) {
   setObjectName("layerPanel");
   setWindowTitle(U(kLayerPanelTitle));
   layers_->setColumnCount(4);
@@ -30,8 +38,46 @@ TLayerPanel::TLayerPanel(QWidget* owner)
   column->addWidget(layers_, 3);
   column->addWidget(new QLabel(U(kChecksCaption), this));
   column->addWidget(warnings_, 1);
-  resize(560, 523);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  close_->setObjectName("layerPanelClose");
+  close_->setAutoDefault(false);
+  buttons->addWidget(close_);
+  column->addLayout(buttons);
+  resize(kWanted.width, kWanted.height);
+  setMinimumSize(kSmallest.width, kSmallest.height);
+  // Tab and Shift+Tab: the switch, the layers, the checks, 关闭.
+  setTabOrder(recognition_, layers_);
+  setTabOrder(layers_, warnings_);
+  setTabOrder(warnings_, close_);
   connect(recognition_, &QCheckBox::toggled, this, &TLayerPanel::RecognitionToggled);
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TPanelSize TLayerPanel::WantedSize() { return kWanted; }
+
+TPanelSize TLayerPanel::SmallestSize() { return kSmallest; }
+
+void TLayerPanel::Open(const QRect& at, bool activate) {
+  open_ = true;
+  setGeometry(at);
+  setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+  show();
+  raise();
+  if (activate) activateWindow();
+}
+
+void TLayerPanel::closeEvent(QCloseEvent* event) {
+  open_ = false;  // hidden, kept for the next F2 with its switch and rows
+  QWidget::closeEvent(event);
+}
+
+void TLayerPanel::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TLayerPanel::ShowPreview(const TLayerPreview* preview) {

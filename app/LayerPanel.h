@@ -1,14 +1,17 @@
 // The layer panel, opened on demand beside the window (F2, or the layer box's context
 // menu): every layer with the file it will take and the evidence, the checks made before
-// the files go out, and the switch for recognition mode. Closed, the window is as designed.
+// the files go out, the switch for recognition mode and a 关闭 button (Escape closes it
+// too). Closed, the window is as designed.
 #pragma once
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QWidget>
 
 #include "core/LayerPreview.h"
+#include "core/PanelPlacement.h"
 
 class TLayerPanel : public QWidget {
   Q_OBJECT
@@ -21,12 +24,29 @@ class TLayerPanel : public QWidget {
   QCheckBox* RecognitionBox() const { return recognition_; }
   QTreeWidget* Layers() const { return layers_; }
   QListWidget* Warnings() const { return warnings_; }
+  QPushButton* CloseButton() const { return close_; }
+
+  // Open from Open until closed (by 关闭, Escape or the title bar), also while the owner
+  // is minimised.
+  bool IsOpen() const { return open_; }
+  // The client size the panel asks for, and the least it may be narrowed to.
+  static TPanelSize WantedSize();
+  static TPanelSize SmallestSize();
+  // Shows the panel with its client area at `at` (global coordinates); active, it comes to
+  // the front with the focus, else the active window keeps it (the start of the program).
+  void Open(const QRect& at, bool activate);
 
  signals:
   void RecognitionToggled(bool on);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QCheckBox* recognition_;
   QTreeWidget* layers_;
   QListWidget* warnings_;
+  QPushButton* close_;
+  bool open_ = false;
 };

@@ -80,7 +80,10 @@ TEST_F(PreviewTest, PanelListsTheChecksAndSwitchesRecognitionForExecute) {
 
   CloseWindow(w);
   const std::string ini = platform::ReadWholeFile(dir / "tavelo.ini");
-  EXPECT_NE(ini.find("%]\r\n\r\nTavelo:[%RootKey%]\r\n[%\r\n  Recognise:TRUE\r\n%]\r\n"), std::string::npos) << ini;
+  // The mode (and the panel left open) in a root key of its own after the Option block.
+  EXPECT_NE(ini.find("%]\r\n\r\nTavelo:[%RootKey%]\r\n[%\r\n  Recognise:TRUE\r\n  LayerPanel:TRUE\r\n%]\r\n"),
+            std::string::npos)
+      << ini;
   auto again = OpenWindow();
   EXPECT_TRUE(again->RecognitionMode());
 }

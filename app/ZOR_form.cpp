@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include "app/Anchors.h"
@@ -10,6 +12,8 @@
 #include "core/Execute.h"
 #include "core/LayerPreview.h"
 #include "core/LayerCodes.h"
+#include "core/PanelPlacement.h"
+#include "core/WindowPlace.h"
 #include "app/Skin.h"
 #include "platform/Exception.h"
 #include "platform/Paths.h"
@@ -20,6 +24,8 @@ namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 int NaturalHeight(QWidget* w) { return w->sizeHint().height(); }
+
+TScreenRect ScreenRectOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
 }  // namespace
 
@@ -43,6 +49,33 @@ TfrmZOR::TfrmZOR(const std::string& executablePath, QWidget* parent)
   SetTabOrder();
   edtClose->setFocus();
   Guarded([this] { FormCreate(); });
+  MoveToRememberedPlace();
+}
+
+void TfrmZOR::MoveToRememberedPlace() {
+  if (!rememberedPlace_) return;
+  // Before the first show the frame is not known yet: the place itself stands for it.
+  std::vector<TScreenRect> workAreas;
+  for (const QScreen* screen : QGuiApplication::screens()) workAreas.push_back(ScreenRectOf(screen->availableGeometry()));
+  if (!PlaceFitsOnAScreen(*rememberedPlace_, *rememberedPlace_, workAreas)) return;  // the designed place stays
+  move(rememberedPlace_->left, rememberedPlace_->top);
+  resize(rememberedPlace_->width, rememberedPlace_->height);
+}
+
+TScreenRect TfrmZOR::CurrentPlace() const {
+  // Minimised or maximised, the place it goes back to.
+  if (isMinimized() || isMaximized()) return ScreenRectOf(normalGeometry());
+  return {pos().x(), pos().y(), width(), height()};
+}
+
+void TfrmZOR::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  // The panel the user left open comes back beside the window, without taking the focus,
+  // once the window stands where it will be shown.
+  if (rememberedPanel_.value_or(false))
+    QTimer::singleShot(0, this, [this] { OpenLayerPanel(false); });
 }
 
 TfrmZOR::~TfrmZOR() {
@@ -170,15 +203,29 @@ void TfrmZOR::RefreshPreview() {
   if (layerPanel_ != nullptr) layerPanel_->ShowPreview(shown);
 }
 
-TLayerPanel* TfrmZOR::OpenLayerPanel() {
+QRect TfrmZOR::PanelPlace() const {
+  // The panel's frame is taken to be as wide as the window's own around its client area.
+  const QRect frame = frameGeometry(), client = geometry();
+  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                         frame.bottom() - client.bottom());
+  const auto framed = [&margins](TPanelSize size) {
+    return TPanelSize{size.width + margins.left() + margins.right(), size.height + margins.top() + margins.bottom()};
+  };
+  const QRect buttons(edtGenerate->mapToGlobal(QPoint(0, 0)), edtClose->mapToGlobal(edtClose->rect().bottomRight()));
+  const QScreen* onScreen = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  const TScreenRect at = PlacePanel(ScreenRectOf(onScreen->availableGeometry()), ScreenRectOf(frame),
+                                    ScreenRectOf(buttons), framed(TLayerPanel::WantedSize()),
+                                    framed(TLayerPanel::SmallestSize()));
+  return QRect(at.left, at.top, at.width, at.height).marginsRemoved(margins);
+}
+
+TLayerPanel* TfrmZOR::OpenLayerPanel(bool activate) {
   if (layerPanel_ == nullptr) {
     layerPanel_ = new TLayerPanel(this);
     layerPanel_->RecognitionBox()->setChecked(RecognitionMode());
     connect(layerPanel_, &TLayerPanel::RecognitionToggled, this, &TfrmZOR::SetRecognitionMode);
   }
-  layerPanel_->move(frameGeometry().topRight() + QPoint(8, 0));  // beside the window
-  layerPanel_->show();
-  layerPanel_->raise();
+  layerPanel_->Open(PanelPlace(), activate);
   RefreshPreview();
   return layerPanel_;
 }

@@ -23,6 +23,7 @@
 #include "app/LayerPanel.h"
 #include "app/ShellComboBox.h"
 #include "core/ExecuteRequest.h"
+#include "core/ScreenRect.h"
 #include "core/Settings.h"
 #include "core/SettingsLocation.h"
 #include "platform/DateTime.h"
@@ -73,7 +74,8 @@ class TfrmZOR : public QWidget {
   // panel (opened with F2 or from the layer box's context menu). Refreshed when the folder
   // or the ticks change, when the window becomes active again and after an Execute.
   void RefreshPreview();
-  TLayerPanel* OpenLayerPanel();
+  // Opens the panel where PlacePanel puts it; activate false leaves the focus where it is.
+  TLayerPanel* OpenLayerPanel(bool activate = true);
   bool RecognitionMode() const { return recognise_.value_or(false); }
   void SetRecognitionMode(bool on);
 
@@ -84,6 +86,7 @@ class TfrmZOR : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateControls();
@@ -99,6 +102,10 @@ class TfrmZOR : public QWidget {
   TSettings CurrentSettings() const;
   // Runs a handler's body; an error ends it and is shown in the error box.
   void Guarded(const std::function<void()>& body);
+  // The window's place (frame's left and top, client size), and the one it starts at.
+  TScreenRect CurrentPlace() const;
+  void MoveToRememberedPlace();
+  QRect PanelPlace() const;
 
   std::string executablePath_;
   TSettingsLocation settingsLocation_;  // beside the program or in the user's folder
@@ -109,6 +116,10 @@ class TfrmZOR : public QWidget {
   bool closePending_ = false;
   bool destroyed_ = false;
   std::optional<bool> recognise_;  // nothing until chosen or loaded: then nothing is saved
+  // The place and the panel's state the settings file had (nothing when it had none).
+  std::optional<TScreenRect> rememberedPlace_;
+  std::optional<bool> rememberedPanel_;
+  bool shown_ = false;  // the first show has happened
   QTimer* previewTimer_ = nullptr;
   TLayerPanel* layerPanel_ = nullptr;
 };

@@ -1,8 +1,10 @@
 // Settings persistence from the window: the core reads and writes the "Option" block; the
-// window moves the values into and out of its controls.
+// window moves the values into and out of its controls, and keeps its place and the panel's
+// state beside them.
 #include "app/ZOR_form.h"
 #include "core/Settings.h"
 #include "core/SettingsRescue.h"
+#include "core/WindowPlace.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ void TfrmZOR::LoadSettings() {
   chkZIP->setChecked(s->zip);
   if (!s->path.empty()) edtPath->SetPath(Q(s->path));
   recognise_ = s->recognise;
+  rememberedPlace_ = s->window;
+  rememberedPanel_ = s->layerPanel;
 }
 
 TSettings TfrmZOR::CurrentSettings() const {
@@ -38,6 +42,9 @@ TSettings TfrmZOR::CurrentSettings() const {
   s.zip = chkZIP->isChecked();
   s.path = Utf8(edtPath->Path());
   s.recognise = recognise_;
+  s.window = PlaceToRecord(CurrentPlace(), rememberedPlace_.has_value());
+  // The panel's state once it has been opened; until then, what the file had.
+  s.layerPanel = layerPanel_ != nullptr ? std::optional<bool>(layerPanel_->IsOpen()) : rememberedPanel_;
   return s;
 }
 
