@@ -68,6 +68,10 @@ TEST(FindingFromFileName, GerberNamesOfBoardTools) {
       {"board.SMT", "top mask"},           {"board.SSB", "bottom silk"},
       {"SOLDERMASK_TOP.art", "top mask"},  {"PASTEMASK_BOTTOM.art", "bottom paste"},
       {"CADCAM Top Copper.gbr", "top copper"}, {"CADCAM Bottom Solder Resist.gbr", "bottom mask"},
+      {"CADCAM Top Silk Screen.gbr", "top silk"}, {"CADCAM Inner 1.gbr", "inner copper 1"},
+      {"board_paste_top.gbr", "top paste"},  {"board - Top Solder.gbr", "top mask"},
+      {"board-Mid-Layer 2.gbr", "inner copper 2"}, {"L1_TOP.art", "top copper"},
+      {"L4_BOTTOM.art", "bottom copper"},    {"Routing Top.pho", "top copper"},
   };
   for (const NameCase& c : cases) EXPECT_EQ(FunctionOf(c.name, FileKind::Gerber), c.function) << c.name;
 }
@@ -82,8 +86,9 @@ TEST(FindingFromFileName, NamesThatStateNothingAreNeverGuessed) {
       {"art001.pho", "none"},                {"board.G1L", "none"},
       // a layer name right after a word that names another kind of layer is part of a
       // longer name no table holds: never read alone
-      {"board_paste_top.gbr", "none"},       {"Soldermaske_top.gbr", "none"},
-      {"board_layer_bottom.gbr", "none"},
+      {"board_paste_stencil_top.gbr", "none"}, {"Soldermaske_top.gbr", "none"},
+      {"board_layer_bottom.gbr", "none"},    {"SM_TOP.art", "none"},
+      {"SS_BOTTOM.art", "none"},
   };
   for (const NameCase& c : cases) EXPECT_EQ(FunctionOf(c.name, FileKind::Gerber), c.function) << c.name;
 }

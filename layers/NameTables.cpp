@@ -19,7 +19,12 @@ constexpr NameRow kCommonNames[] = {
     {"Top Solder Mask", K::TopMask},        {"Bottom Solder Mask", K::BottomMask},
     {"Top Solder Resist", K::TopMask},      {"Bottom Solder Resist", K::BottomMask},
     {"Top Paste Mask", K::TopPaste},        {"Bottom Paste Mask", K::BottomPaste},
-    {"outline", K::Outline},                {"Inner#", K::InnerCopper, R::InnerNumber},
+    {"Top Solder Paste", K::TopPaste},      {"Bottom Solder Paste", K::BottomPaste},
+    {"Paste Top", K::TopPaste},             {"Paste Bottom", K::BottomPaste},
+    {"Top Legend", K::TopSilk},             {"Bottom Legend", K::BottomSilk},
+    {"Legend Top", K::TopSilk},             {"Legend Bottom", K::BottomSilk},
+    {"outline", K::Outline},                {"Board Edge", K::Outline},
+    {"Inner#", K::InnerCopper, R::InnerNumber},
 };
 
 constexpr NameRow kKiCadNames[] = {
@@ -85,6 +90,13 @@ constexpr NameRow kAllegroNames[] = {
     {"drill", {}, R::NotLayer},
 };
 
+// Altium's layer names, as users put them in file names; mid layers are numbered from the
+// first inner layer, internal planes in a series of their own.
+constexpr NameRow kProtelNames[] = {
+    {"Top Solder", K::TopMask},                {"Bottom Solder", K::BottomMask},
+    {"Mid-Layer#", K::InnerCopper, R::InnerNumber},
+    {"Internal Plane#", K::InnerCopper, R::UnnumberedInner},
+};
 constexpr NameRow kProtelExtensions[] = {
     {"GTL", K::TopCopper},   {"GBL", K::BottomCopper},   {"GTO", K::TopSilk},         {"GBO", K::BottomSilk},
     {"GTS", K::TopMask},     {"GBS", K::BottomMask},     {"GTP", K::TopPaste},        {"GBP", K::BottomPaste},
@@ -169,7 +181,7 @@ constexpr ToolNames kTables[] = {
     {"DipTrace", T::DipTrace, E::NameToolLayer, kDipTraceNames, {}},
     {"Fritzing", T::Fritzing, E::NameToolLayer, kFritzingNames, {}},
     {"Allegro", T::Allegro, E::NameToolFilm, kAllegroNames, {}},
-    {"Protel", T::Altium, E::NameToolLayer, {}, kProtelExtensions},
+    {"Protel", T::Altium, E::NameToolLayer, kProtelNames, kProtelExtensions},
     {"Eagle CAM", T::Eagle, E::NameToolLayer, kEagleCamNames, kEagleCamExtensions},
     {"Eagle 9", T::Eagle, E::NameToolLayer, kEagle9Names, {}},
     {"OrCAD Layout", T::OrcadLayout, E::NameToolLayer, {}, kOrcadLayoutExtensions},
@@ -188,9 +200,15 @@ constexpr const char* kDrawingWords[] = {
 // "Soldermaske"), and short words that do so only as whole words.
 constexpr const char* kLayerKindStems[] = {
     "MASK", "PASTE", "SILK",   "SOLDER", "RESIST",  "CREAM",   "LEGEND",  "OVERLAY", "COPPER", "ETCH",
-    "PLANE", "SIGNAL", "POSI", "SYMBOL", "CONDUCT", "OUTLINE", "PROFILE", "CONTOUR", "DRILL",
+    "PLANE", "SIGNAL", "POSI", "SYMBOL", "CONDUCT", "OUTLINE", "PROFILE", "CONTOUR", "DRILL",  "STENCIL",
+    "GLUE", "ADHES",  "PEEL",  "CARBON",
 };
-constexpr const char* kLayerKindWords[] = {"TOP", "BOTTOM", "BOT", "FRONT", "BACK", "INNER", "LAYER", "CU", "STOP", "PRINT"};
+// Whole words: sides, and the abbreviations films are named with ("SM_TOP" is a mask).
+constexpr const char* kLayerKindWords[] = {
+    "TOP", "BOTTOM", "BOT", "FRONT", "BACK", "INNER", "LAYER", "CU",  "STOP", "PRINT", "SM",  "SP",
+    "SS",  "SK",     "PM",  "SMT",   "SMB",  "SST",   "SSB",   "SPT", "SPB",  "SMC",   "SMS", "SSC",
+    "SSS", "SPC",    "SPS", "SLK",   "TSLK", "BSLK",  "MSK",   "PST", "AST",  "ASB",   "DRL", "NC",
+};
 
 }  // namespace
 
