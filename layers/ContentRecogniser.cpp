@@ -51,11 +51,15 @@ MaybeFinding FromX2Value(std::string_view value, Evidence evidence) {
 }
 
 MaybeFinding FindX2Attribute(std::string_view head) {
-  const std::string marker = "%" + std::string(kFileFunction);
-  size_t at = FindIgnoringCase(head, marker);
-  if (at == std::string_view::npos) return std::nullopt;
-  std::string_view value = AttributeValue(head.substr(at + marker.size()));
-  return FromX2Value(value, {EvidenceKind::X2Attribute, {Quotable(value)}});
+  // Only the "%" that opens each extended command is compared: a film's head holds few of
+  // them among many kilobytes of coordinates.
+  for (size_t at = head.find('%'); at != std::string_view::npos; at = head.find('%', at + 1)) {
+    const std::string_view rest = head.substr(at + 1);
+    if (!StartsWithIgnoringCase(rest, kFileFunction)) continue;
+    std::string_view value = AttributeValue(rest.substr(kFileFunction.size()));
+    return FromX2Value(value, {EvidenceKind::X2Attribute, {Quotable(value)}});
+  }
+  return std::nullopt;
 }
 
 // "G04 #@! TF.FileFunction,...*" in Gerber, "; #@! TF.FileFunction,..." in Excellon.
