@@ -46,11 +46,6 @@ std::vector<NameWord> NameWords(std::string_view text) {
 
 NamePattern::NamePattern(std::string_view written) {
   std::string literal;
-  for (const NameWord& word : NameWords(written)) {
-    // '#' is no word byte: the words on either side of it are separate parts.
-    if (IsDigit(word.text[0])) continue;
-    words_.push_back(word.text);
-  }
   for (size_t i = 0; i <= written.size(); ++i) {
     if (i == written.size() || written[i] == '#') {
       if (!literal.empty()) parts_.push_back(literal);

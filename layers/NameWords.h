@@ -15,8 +15,8 @@ struct NameWord {
   bool joined = false;  // no separator before it ("Plated" in "NonPlated")
 };
 
-// The words of text, at most a few dozen of its first bytes' worth; bytes outside ASCII
-// count as letters. Any bytes.
+// The words of text's first 160 bytes (no layer name is longer); bytes outside ASCII count
+// as letters. Any bytes.
 std::vector<NameWord> NameWords(std::string_view text);
 
 // A layer name as a table writes it ("SolderPasteTop", "In#_Cu", "lyr#"), '#' standing for
@@ -33,12 +33,8 @@ class NamePattern {
   // before MatchAt is tried.
   bool MayEndWith(const NameWord& word) const;
 
-  // The letters of the pattern's words, upper case ("SOLDER", "PASTE", "TOP").
-  const std::vector<std::string>& Words() const { return words_; }
-
  private:
   std::vector<std::string> parts_;  // literal runs; an empty part is the number
-  std::vector<std::string> words_;
 };
 
 }  // namespace layers
