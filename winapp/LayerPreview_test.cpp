@@ -109,12 +109,13 @@ TEST_F(PreviewTest, F2OpensThePanelBesideTheWindowWithTheLayersAndTheChecks) {
   EXPECT_EQ(Cell(panel.Layers(), kGBL, 1), "有文件");
   EXPECT_EQ(Cell(panel.Layers(), kGTO, 1), "已改名");
   const std::string checks = TextOf(panel.Warnings());
-  EXPECT_TRUE(Contains(checks, "缺少外形层：GKO\r\n")) << checks;
+  // The outline is there, its box is not ticked.
+  EXPECT_TRUE(Contains(checks, "图层没有勾选：GKO 可取 board.GKO\r\n")) << checks;
   EXPECT_TRUE(Contains(checks, "内层不会打包：board-In1_Cu.gbr（内层铜箔 1）\r\n")) << checks;
 
   // The checks judge the ticked layers: ticking GKO brings the outline.
   SendMessageW(w.chkLayers[kGKO], BM_CLICK, 0, 0);
-  EXPECT_TRUE(RunUntil([&] { return !Contains(TextOf(panel.Warnings()), "缺少外形层"); }))
+  EXPECT_TRUE(RunUntil([&] { return !Contains(TextOf(panel.Warnings()), "GKO"); }))
       << TextOf(panel.Warnings());
 
   // Closing hides the panel; F2 brings the same one back.
@@ -146,7 +147,7 @@ TEST_F(PreviewTest, TheRecognitionSwitchDrivesExecuteAndIsSavedBesideTheOptionBl
 
   SendMessageW(w.edtGenerate, BM_CLICK, 0, 0);
   ASSERT_EQ(recorder.messages.size(), 1u);
-  EXPECT_TRUE(Contains(recorder.messages[0], "缺少外形层：GKO")) << recorder.messages[0];
+  EXPECT_TRUE(Contains(recorder.messages[0], "图层没有勾选：GKO 可取 board.GKO")) << recorder.messages[0];
   EXPECT_TRUE(StartsWith(platform::ReadWholeFile(board + "\\GTL"), "%TF.FileFunction,Copper,L1,Top*%"));
 
   CloseByTitleBar();
