@@ -59,6 +59,7 @@ TEST(DetectKind, TellsGerberExcellonAndOtherApart) {
       {"tool table opened by %, no M48", "%\nT01C0.0120\nT02C0.0400\n%\nT01\nX1000Y1000\nT02\nX2000Y1000\nM30\n", "",
        FileKind::Excellon},
       {"METRIC line, no end", "METRIC,TZ\nT1C0.800\nX125000Y-80000\n", "", FileKind::Excellon},
+      {"a message for the operator", "M47,Drill top side first\nT01C0.035\nX012000Y010000\nM30\n", "", FileKind::Excellon},
       {"tape padded with NUL bytes", "\0\0\0\nT01C0.035\nX012000Y010000\n\0\0\nM30\n"s, "", FileKind::Excellon},
       {"tool selects only, opened by % and ended by M00, DOS end-of-file byte",
        "%\nT01\nX609600Y226060\nT02\nX497840Y144780\nY68580\nX500380\nM00\n\x1A", "", FileKind::Excellon},

@@ -24,9 +24,13 @@ bool IsBlank(std::string_view text) {
   return text.find_first_not_of(kPadding) == std::string_view::npos;
 }
 
+// "M47,Top side first": a message for the operator, which may say anything.
+bool IsOperatorMessage(std::string_view text) { return text.substr(0, 3) == "M47"; }
+
 // Upper-case words, numbers and the punctuation of NC codes ("T01C0.035F200S65",
 // "METRIC,TZ,000.000", "G00X001000Y002000"); no blank, no lower case, no Gerber "*".
 bool IsNcStatement(std::string_view text) {
+  if (IsOperatorMessage(text)) return true;
   if (text.size() > kLongestStatement || !(IsUpper(text[0]) || text[0] == '%')) return false;
   for (char c : text) {
     const bool allowed = IsUpper(c) || IsDigit(c) || c == '.' || c == ',' || c == '+' || c == '-' || c == '%' ||
