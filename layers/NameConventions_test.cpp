@@ -72,6 +72,9 @@ TEST(FindingFromFileName, GerberNamesOfBoardTools) {
       {"board_paste_top.gbr", "top paste"},  {"board - Top Solder.gbr", "top mask"},
       {"board-Mid-Layer 2.gbr", "inner copper 2"}, {"L1_TOP.art", "top copper"},
       {"L4_BOTTOM.art", "bottom copper"},    {"Routing Top.pho", "top copper"},
+      // LibrePCB
+      {"board_COPPER-TOP.gbr", "top copper"}, {"board_COPPER-IN2.gbr", "inner copper 2"},
+      {"board_SOLDERPASTE-BOTTOM.gbr", "bottom paste"}, {"board_OUTLINES.gbr", "outline"},
   };
   for (const NameCase& c : cases) EXPECT_EQ(FunctionOf(c.name, FileKind::Gerber), c.function) << c.name;
 }

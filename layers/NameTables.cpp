@@ -173,6 +173,12 @@ constexpr NameRow kZukenNames[] = {
 };
 constexpr NameRow kZukenExtensions[] = {{"fpl", {}, R::NotLayer}, {"fdl", {}, R::NotLayer}};
 
+// LibrePCB; its outer layers ("COPPER-TOP", "SOLDERMASK-BOTTOM") read as Eagle 9's.
+constexpr NameRow kLibrePcbNames[] = {
+    {"COPPER-IN#", K::InnerCopper, R::InnerNumber},
+    {"OUTLINES", K::Outline},
+};
+
 constexpr ToolNames kTables[] = {
     {"", T::Unknown, E::NameCommonLayer, kCommonNames, {}},
     {"KiCad", T::KiCad, E::NameToolLayer, kKiCadNames, {}},
@@ -188,6 +194,7 @@ constexpr ToolNames kTables[] = {
     {"Target 3001", T::Target3001, E::NameToolLayer, {}, kTargetExtensions},
     {"Xpedition", T::Mentor, E::NameToolLayer, kXpeditionNames, {}},
     {"Zuken", T::Zuken, E::NameToolFilm, kZukenNames, kZukenExtensions},
+    {"LibrePCB", T::Unknown, E::NameToolLayer, kLibrePcbNames, {}},
 };
 
 constexpr const char* kDrawingWords[] = {
