@@ -96,6 +96,15 @@ TEST(Evidence, RealFindingsInChinese) {
   EXPECT_EQ(EvidenceTextChinese(plain.evidence), "Excellon 钻孔文件，未说明孔是否金属化");
   const RecognisedFile plated = RecogniseContent("b.drl", "M48\n;TYPE=PLATED\n" + drill, "", {}, {});
   EXPECT_EQ(EvidenceTextChinese(plated.evidence), "Excellon 注释 ;TYPE=PLATED");
+  const RecognisedFile fab =
+      RecogniseContent("fab1.art", "G04 Layer:  BOARD GEOMETRY/OUTLINE*\nG04 Layer:  DRAWING FORMAT/TITLE_DATA*\n" + gerber,
+                       "", {}, {});
+  EXPECT_EQ(EvidenceTextChinese(fab.evidence), "Allegro 底片是图纸：G04 Layer:  DRAWING FORMAT/TITLE_DATA*");
+  const RecognisedFile mixed =
+      RecogniseContent("top.art", "G04 Layer:  ETCH/TOP*\nG04 Layer:  ETCH/BOTTOM*\n" + gerber, "", {}, {});
+  EXPECT_EQ(EvidenceTextChinese(mixed.evidence), "Allegro 底片含多个层：G04 Layer:  ETCH/TOP* 和 G04 Layer:  ETCH/BOTTOM*");
+  const RecognisedFile holes = RecogniseContent("b.xln", gerber + "%ADD10C,0.8*%\nD10*\nX1Y1D03*\n", "", {}, {});
+  EXPECT_EQ(EvidenceTextChinese(holes.evidence), "Gerber 形式的孔：只闪现圆形光圈，文件名像钻孔文件（b.xln）");
 }
 
 }  // namespace
