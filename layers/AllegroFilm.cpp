@@ -46,6 +46,9 @@ constexpr const char* kDrawingClasses[] = {"DRAWING FORMAT", "COMPONENT VALUE", 
 // Subclasses (by their start) of drawings: assembly views, drill figures and legends,
 // dimensions, placement bounds.
 constexpr const char* kDrawingSubclasses[] = {"ASSEMBLY", "NCDRILL", "NCLEGEND", "DIMENSION", "PLACE_BOUND"};
+// Words within a subclass name that only a drawing's records carry: notes, the stack-up
+// chart, legends.
+constexpr const char* kDrawingSubclassWords[] = {"NOTE", "CHART", "LEGEND"};
 // Classes of conductors; their subclass is the copper layer.
 constexpr const char* kCopperClasses[] = {"ETCH", "CONDUCTOR", "PIN", "VIA CLASS", "ANTI ETCH"};
 
@@ -58,6 +61,9 @@ bool IsDrawing(const std::string& cls, const std::string& sub) {
   if (cls.find("KEEPOUT") != std::string::npos || cls.find("KEEPIN") != std::string::npos) return true;
   for (const char* prefix : kDrawingSubclasses) {
     if (StartsWith(sub, prefix)) return true;
+  }
+  for (const char* word : kDrawingSubclassWords) {
+    if (sub.find(word) != std::string::npos) return true;
   }
   return false;
 }
