@@ -133,6 +133,9 @@ void TLayerPanel::Open(const TScreenRect& at, bool activate) {
 
 void TLayerPanel::Close() {
   open_ = false;
+  // The keys go back to the window (F2 opens the panel again), also where no window manager
+  // hands the activation on.
+  if (GetActiveWindow() == panel_) SetActiveWindow(owner_);
   ShowWindow(panel_, SW_HIDE);  // kept for the next F2, with its switch and rows
 }
 

@@ -91,6 +91,7 @@ TEST_F(WindowTest, TabMovesThroughThePanelAndItsCloseButtonAndEscapeCloseIt) {
   SendMessageW(panel.CloseButton(), BM_CLICK, 0, 0);
   EXPECT_FALSE(panel.IsOpen());
   EXPECT_FALSE(IsWindowVisible(panel.Handle()));
+  EXPECT_EQ(GetActiveWindow(), w.Handle());  // the keys go back to the window
   w.OpenLayerPanel();
   SetFocus(panel.Layers());
   Press(w, VK_ESCAPE);
