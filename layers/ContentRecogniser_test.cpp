@@ -69,6 +69,7 @@ TEST(DetectKind, TellsGerberExcellonAndOtherApart) {
        "*** EXCELLON DRILL FILE GENERATION ***\nStart string : %\nEnd string : M00\nTool Diam Holes\n"
        "T01C0.450\nX609600Y226060\nM30\n",
        "", FileKind::Other},
+      {"M48 and nothing of a drill program", "; codes\nM48\nis the header code\n", "", FileKind::Other},
       {"prose before an M48 line", "The drill file opens with\nM48\nT01C0.8\n%\nX1Y1\nM30\n", "", FileKind::Other},
       {"Allegro drill log", "(---------------------------------------------)\n(    NC Drill Log    )\n"
        ";T01 Holesize 1. = 12.0 PLATED MILS\nX1Y1\nM30\n", "", FileKind::Other},

@@ -111,11 +111,22 @@ bool HasEndOfProgram(std::string_view text) {
 }  // namespace
 
 bool OpensWithM48(const std::vector<std::string_view>& headLines) {
-  for (std::string_view line : headLines) {
-    const std::string_view text = TrimBlanks(line);
+  auto line = headLines.begin();
+  for (; line != headLines.end(); ++line) {
+    const std::string_view text = TrimBlanks(*line);
     // Comments, and the "%" with which some tools (Eagle) open the header, may come first.
     if (IsBlank(text) || IsComment(text) || text == "%") continue;
-    return text == "M48";
+    if (text != "M48") return false;
+    break;
+  }
+  if (line == headLines.end()) return false;
+  // A line "M48" alone is no program: the header goes on with units, tools or its end.
+  int statements = 0;
+  for (++line; line != headLines.end() && statements < kStatementsChecked; ++line) {
+    const std::string_view text = TrimBlanks(*line);
+    if (IsBlank(text) || IsComment(text)) continue;
+    ++statements;
+    if (IsTool(text) || IsHeaderMark(text) || IsCoordinate(text) || IsEndOfProgram(text)) return true;
   }
   return false;
 }

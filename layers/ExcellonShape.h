@@ -9,7 +9,7 @@
 namespace layers {
 
 // The first statement of the file (after blank lines, ";" comments and a lone "%") is the
-// "M48" that opens an Excellon header.
+// "M48" that opens an Excellon header, and a unit, tool, hole or the header's end follows.
 bool OpensWithM48(const std::vector<std::string_view>& headLines);
 
 // A program without the M48 header: its first statements are all NC statements (no prose,
