@@ -213,6 +213,18 @@ TEST(FindingFromFileName, EvidenceNamesTheConvention) {
   EXPECT_EQ(EvidenceText(FindingFromFileName("amp.G2L", FileKind::Gerber)->evidence), "file name: OSH Park inner layer extension .G2L");
   EXPECT_EQ(EvidenceText(FindingFromFileName("b.cmp", FileKind::Gerber)->evidence), "file name: Eagle CAM extension .cmp");
   EXPECT_EQ(EvidenceText(FindingFromFileName("b-NPTH.drl", FileKind::Excellon)->evidence), "file name: plating word NPTH");
+  EXPECT_EQ(EvidenceText(FindingFromFileName("solderpaste_top.gbr", FileKind::Gerber)->evidence),
+            "file name: Eagle 9/Xpedition layer name solderpaste_top");  // both write it
+  EXPECT_EQ(EvidenceText(FindingFromFileName("copper_inner_l3.gbr", FileKind::Gerber)->evidence),
+            "file name: Eagle 9 layer name copper_inner_l3");
+  EXPECT_EQ(EvidenceText(FindingFromFileName("b.PosiTop", FileKind::Gerber)->evidence),
+            "file name: Target 3001 extension .PosiTop");
+  EXPECT_EQ(EvidenceText(FindingFromFileName("b_Top.gbr", FileKind::Gerber)->evidence),
+            "file name: gEDA/DipTrace layer name top");
+  EXPECT_EQ(EvidenceText(FindingFromFileName("ThruHoleNonPlated.ncd", FileKind::Excellon)->evidence),
+            "file name: plating word NONPLATED");
+  EXPECT_EQ(EvidenceText(FindingFromFileName("b.in2", FileKind::Gerber)->evidence),
+            "file name: OrCAD Layout inner layer extension .in2: inner copper of unknown number");
 }
 
 }  // namespace
