@@ -42,6 +42,7 @@ TLayerPanel::TLayerPanel(QWidget* owner)
   buttons->addStretch();
   close_->setObjectName("layerPanelClose");
   close_->setAutoDefault(false);
+  close_->setMinimumSize(75, 25);  // as the window's own buttons
   buttons->addWidget(close_);
   column->addLayout(buttons);
   resize(kWanted.width, kWanted.height);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "platform/Exception.h"
 #include "platform/UiHooks.h"
 #include "winapp/ControlText.h"
 #include "winapp/Screens.h"
@@ -31,6 +32,29 @@ std::string Noise(size_t size) {
   return bytes;
 }
 
+class PackTest : public WindowTest {
+ protected:
+  // The window with the Win32 hooks, as the program has them, except for the boxes (which
+  // would wait for a click), over a board whose archive takes many writes.
+  TfrmZOR& PackingWindow() {
+    const std::string board = dir.MakeDir("board");
+    dir.Write("board/b.GTL", Noise(900000));
+    dir.Write("board/b.GBL", Noise(600000));
+    frm = std::make_unique<TfrmZOR>(dir / "tavelo.exe");
+    frm->SetClock([] { return testing::kMinute; });
+    frm->Create();
+    platform::Hooks().messageBox = [this](const std::string& text) { recorder.messages.push_back(text); };
+    platform::Hooks().errorBox = [this](const std::string& text) { recorder.errors.push_back(text); };
+    frm->edtPath->SetPath(board);
+    SetTicked(frm->chkLayers[3], true);
+    SetTicked(frm->chkLayers[7], true);
+    SetTicked(frm->chkZIP, true);
+    SetText(frm->edtPerson, "pack");
+    frm->Show(SW_SHOW);
+    return *frm;
+  }
+};
+
 HWND ProgressBar(const TfrmZOR& w) { return FindWindowExW(w.Handle(), nullptr, PROGRESS_CLASSW, nullptr); }
 
 bool WaitCursorOver(HWND control) {
@@ -38,22 +62,8 @@ bool WaitCursorOver(HWND control) {
   return GetCursor() == LoadCursorW(nullptr, IDC_WAIT);
 }
 
-TEST_F(WindowTest, APackShowsItsProgressOverTheLineAndTheWaitCursorOverEveryWindow) {
-  const std::string board = dir.MakeDir("board");
-  dir.Write("board/b.GTL", Noise(900000));
-  dir.Write("board/b.GBL", Noise(600000));
-  frm = std::make_unique<TfrmZOR>(dir / "tavelo.exe");  // the Win32 hooks, as the program has them
-  frm->SetClock([] { return testing::kMinute; });
-  frm->Create();
-  TfrmZOR& w = *frm;
-  platform::Hooks().messageBox = [this](const std::string& text) { recorder.messages.push_back(text); };
-  platform::Hooks().errorBox = [this](const std::string& text) { recorder.errors.push_back(text); };
-  w.edtPath->SetPath(board);
-  SetTicked(w.chkLayers[3], true);
-  SetTicked(w.chkLayers[7], true);
-  SetTicked(w.chkZIP, true);
-  SetText(w.edtPerson, "pack");
-  w.Show(SW_SHOW);
+TEST_F(PackTest, APackShowsItsProgressOverTheLineAndTheWaitCursorOverEveryWindow) {
+  TfrmZOR& w = PackingWindow();
   TLayerPanel& panel = w.OpenLayerPanel();
   EXPECT_EQ(ProgressBar(w), nullptr);
 
@@ -95,6 +105,26 @@ TEST_F(WindowTest, APackShowsItsProgressOverTheLineAndTheWaitCursorOverEveryWind
   EXPECT_TRUE(IsWindowVisible(w.Bevel1));
   EXPECT_FALSE(WaitCursorOver(w.edtGenerate));
   EXPECT_FALSE(WaitCursorOver(panel.Layers()));
+}
+
+TEST_F(PackTest, ARunEndedByAnErrorMidWayAlsoGivesTheLineAndThePointerBack) {
+  TfrmZOR& w = PackingWindow();
+  int samples = 0;
+  bool barShown = false;
+  const auto pump = platform::Hooks().processEvents;
+  platform::Hooks().processEvents = [&] {
+    pump();
+    barShown = barShown || ProgressBar(w) != nullptr;
+    if (++samples == 5) throw Exception("Stream write error");  // as a full disk would
+  };
+  SendMessageW(w.edtGenerate, BM_CLICK, 0, 0);
+  ASSERT_EQ(recorder.errors.size(), 1u);
+  EXPECT_EQ(recorder.errors[0], "Stream write error");
+  EXPECT_TRUE(recorder.messages.empty());
+  EXPECT_TRUE(barShown);
+  EXPECT_EQ(ProgressBar(w), nullptr);
+  EXPECT_TRUE(IsWindowVisible(w.Bevel1));
+  EXPECT_FALSE(WaitCursorOver(w.edtGenerate));
 }
 
 }  // namespace
