@@ -24,6 +24,7 @@ struct Reading {
   Record record = Record::Other;
   LayerFunction function;  // Layer only
   std::string subclass;    // InnerCopper only: the inner layer's name
+  bool etch = false;       // copper of the etch class itself (traces and shapes), not of pins or vias
 };
 
 struct SubclassEntry {
@@ -49,8 +50,10 @@ constexpr const char* kDrawingSubclasses[] = {"ASSEMBLY", "NCDRILL", "NCLEGEND",
 // Words within a subclass name that only a drawing's records carry: notes, the stack-up
 // chart, legends.
 constexpr const char* kDrawingSubclassWords[] = {"NOTE", "CHART", "LEGEND"};
-// Classes of conductors; their subclass is the copper layer.
+// Classes of conductors; their subclass is the copper layer. The first two are the etch
+// class, named CONDUCTOR since Allegro 17.4.
 constexpr const char* kCopperClasses[] = {"ETCH", "CONDUCTOR", "PIN", "VIA CLASS", "ANTI ETCH"};
+constexpr const char* kEtchClasses[] = {"ETCH", "CONDUCTOR"};
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -75,12 +78,20 @@ bool IsCopperClass(const std::string& cls) {
   return false;
 }
 
-Reading CopperRecord(const std::string& sub) {
-  if (sub == "TOP") return {Record::Layer, {FunctionKind::TopCopper}, {}};
-  if (sub == "BOTTOM") return {Record::Layer, {FunctionKind::BottomCopper}, {}};
+bool IsEtchClass(const std::string& cls) {
+  for (const char* name : kEtchClasses) {
+    if (cls == name) return true;
+  }
+  return false;
+}
+
+Reading CopperRecord(const std::string& cls, const std::string& sub) {
+  const bool etch = IsEtchClass(cls);
+  if (sub == "TOP") return {Record::Layer, {FunctionKind::TopCopper}, {}, etch};
+  if (sub == "BOTTOM") return {Record::Layer, {FunctionKind::BottomCopper}, {}, etch};
   // "ALL" of anti-etch, and pad masks other than the solder and paste masks, are no layer.
   if (sub == "ALL" || sub.find("MASK") != std::string::npos) return {};
-  return {Record::InnerCopper, {}, sub};
+  return {Record::InnerCopper, {}, sub, etch};
 }
 
 // name: the text after "Layer:", in upper case.
@@ -98,8 +109,13 @@ Reading ReadRecord(const std::string& name) {
     return {Record::Outline, {}, {}};
   }
   if (sub == "PHOTOPLOT_OUTLINE") return {Record::Neutral, {}, {}};
-  if (IsCopperClass(cls)) return CopperRecord(sub);
+  if (IsCopperClass(cls)) return CopperRecord(cls, sub);
   return {};
+}
+
+bool IsCopper(const Reading& reading) {
+  return reading.record == Record::InnerCopper || reading.function.kind == FunctionKind::TopCopper ||
+         reading.function.kind == FunctionKind::BottomCopper;
 }
 
 bool SameLayer(const Reading& a, const Reading& b) {
@@ -116,9 +132,11 @@ struct Film {
   std::optional<std::string_view> disagreeing;  // the first maker-layer line that names another layer
   std::optional<std::string_view> outline;      // the first outline line
   bool onlyOutline = true;                      // every line is of the outline or neutral
+  bool etch = false;                            // a line of the etch class
 
   void Add(std::string_view line, const Reading& reading) {
     onlyOutline = onlyOutline && (reading.record == Record::Outline || reading.record == Record::Neutral);
+    etch = etch || reading.etch;
     switch (reading.record) {
       case Record::Drawing: if (!drawing) drawing = line; break;
       case Record::Outline: if (!outline) outline = line; break;
@@ -141,6 +159,9 @@ struct Film {
     if (disagreeing) {
       return Finding{{}, {EvidenceKind::AllegroMixedFilm, {Quotable(TrimBlanks(*layer)), Quotable(TrimBlanks(*disagreeing))}}};
     }
+    // Every copper film holds the etch of its layer; pins or vias alone (a via-fill film)
+    // are no copper layer.
+    if (layer && IsCopper(layerReading) && !etch) return std::nullopt;
     if (layer && layerReading.record == Record::InnerCopper) {
       Finding inner{{}, Quoting(EvidenceKind::HeaderCommentUnnumberedInner, *layer)};
       inner.unnumberedInnerCopper = true;

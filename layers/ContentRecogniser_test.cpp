@@ -224,6 +224,7 @@ TEST(ReadContentFacts, AllegroFilmsDecideOnlyWhenTheirMakerLayerLinesAgree) {
        "unknown | Allegro film of more than one layer: G04 Layer:  ETCH/TOP* and G04 Layer:  ETCH/GND*"},
       {"two inner layers", {"ETCH/GND", "ETCH/VCC"},
        "unknown | Allegro film of more than one layer: G04 Layer:  ETCH/GND* and G04 Layer:  ETCH/VCC*"},
+      {"vias without etch", {"BOARD GEOMETRY/OUTLINE", "VIA CLASS/TOP", "PIN/TOP"}, "none"},
       {"records that name no layer", {"PACKAGE GEOMETRY/PAD_STACK_NAME", "BOARD GEOMETRY/SWITCH_AREA_TOP"}, "none"},
       {"outline beside a record that names no layer", {"BOARD GEOMETRY/OUTLINE", "PACKAGE GEOMETRY/PAD_STACK_NAME"},
        "none"},
