@@ -92,6 +92,7 @@ bool IsHeaderComment(std::string_view comment) {
          StartsWithIgnoringCase(text, "TYPE=");
 }
 
+// What the lines of a program without a header have shown so far.
 struct Shape {
   bool coordinate = false;
   bool tool = false;
@@ -99,6 +100,25 @@ struct Shape {
   bool linearMove = false;
   bool mark = false;
   bool end = false;
+
+  void ReadComment(std::string_view comment) {
+    tool = tool || IsHoleSizeComment(comment);
+    mark = mark || IsHeaderComment(comment);
+  }
+
+  void ReadStatement(std::string_view statement) {
+    coordinate = coordinate || IsCoordinate(statement);
+    tool = tool || IsTool(statement);
+    toolDown = toolDown || IsToolDown(statement);
+    linearMove = linearMove || IsLinearMove(statement);
+    mark = mark || IsHeaderMark(statement);
+    end = end || IsEndOfProgram(statement);
+  }
+
+  bool IsProgram() const {
+    const bool cuts = tool || (toolDown && linearMove);
+    return coordinate && cuts && (end || mark);
+  }
 };
 
 bool HasEndOfProgram(std::string_view text) {
@@ -142,22 +162,15 @@ bool IsHeaderlessExcellon(const std::vector<std::string_view>& headLines, std::s
       continue;
     }
     if (IsComment(text)) {
-      shape.tool = shape.tool || IsHoleSizeComment(text);
-      shape.mark = shape.mark || IsHeaderComment(text);
+      shape.ReadComment(text);
       continue;
     }
     if (!IsNcStatement(text)) return false;  // prose, a Gerber command, bytes of another file
     ++statements;
-    shape.coordinate = shape.coordinate || IsCoordinate(text);
-    shape.tool = shape.tool || IsTool(text);
-    shape.toolDown = shape.toolDown || IsToolDown(text);
-    shape.linearMove = shape.linearMove || IsLinearMove(text);
-    shape.mark = shape.mark || IsHeaderMark(text);
-    shape.end = shape.end || IsEndOfProgram(text);
+    shape.ReadStatement(text);
   }
   if (!tail.empty()) shape.end = shape.end || HasEndOfProgram(tail);
-  const bool cuts = shape.tool || (shape.toolDown && shape.linearMove);
-  return shape.coordinate && cuts && (shape.end || shape.mark);
+  return shape.IsProgram();
 }
 
 }  // namespace layers
