@@ -65,7 +65,7 @@ class TParallelDeflater::TWorkerIO : public TDeflateIO {
   TEntry& entry_;
   TBufferedFileStream& input_;
   TBatch batch_;
-  uint32_t crc_ = 0xFFFFFFFF;
+  uint32_t crc_ = zipformat::kCrc32Start;
 };
 
 TParallelDeflater::TParallelDeflater(std::vector<TJob> jobs, int threads, int level)

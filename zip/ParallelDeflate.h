@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "deflate/DeflateIO.h"
+#include "zip/ZipFormat.h"
 
 class TParallelDeflater {
  public:
@@ -45,7 +46,7 @@ class TParallelDeflater {
   struct TOutcome {
     bool opened = false;  // false: the worker could not open the file, nothing was recorded
     std::exception_ptr error;  // raised by the engine or the read, after the recorded ops
-    uint32_t crc = 0xFFFFFFFF;  // the CRC register over the bytes read
+    uint32_t crc = zipformat::kCrc32Start;  // the CRC register over the bytes read
     uint64_t compressedSize = 0;
     TDeflateDecisions decisions;
   };

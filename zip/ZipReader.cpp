@@ -11,8 +11,15 @@
 #include "zip/LittleEndian.h"
 
 using Origin = TBufferedFileStream::Origin;
+using namespace zipformat;
 
 namespace {
+
+// A self-extracting archive (".EXE") begins with its program: the scan for local headers
+// starts past it.
+constexpr int64_t kSfxStubSize = 14000;
+// The scan for local headers lets the window handle its events after this many bytes.
+constexpr int64_t kScanBytesBetweenEvents = 10240;
 
 platform::DateTimeValue NanosToValue(int64_t nanos) {
   const std::time_t seconds = static_cast<std::time_t>(nanos / 1000000000);
@@ -119,50 +126,10 @@ void TZipReader::ReadDirectory() {
   endCentral_.Clear();
   try {
     const int64_t fileSize = stream.Size();
-    if (!FindEndCentral(stream)) {
-      TIncompleteZipMode mode = IncompleteZipMode;
-      if (OnInCompleteZip) OnInCompleteZip(*this, mode);
-      if (mode == TIncompleteZipMode::izAssumeMulti) {
-        ForgetArchive();
-        throw EIncompleteZip();
-      }
-      bool found;
-      {
-        platform::WaitCursor busy;
-        found = ScanLocalHeaders();
-      }
-      if (!found) RefuseBadZip();
-      MergeCentralIntoScan();
+    if (FindEndCentral(stream)) {
+      ReadDirectoryOfEndRecord(fileSize);
     } else {
-      RefuseZip64(stream);
-      const TEndCentral& end = endCentral_;
-      if (end.ThisDisk != 0 || end.CentralStartDisk != 0 ||
-          end.EntriesThisDisk != end.TotalEntries) {
-        ForgetArchive();
-        throw EMultiVolumeZip();
-      }
-      currentDisk_ = 0;
-      multiMode_ = TMultiMode::mmNone;
-      if (end.TotalEntries != 0) {
-        bool atCentral = false;
-        if (static_cast<int64_t>(end.CentralOffset) + 4 <= fileSize) {
-          uint8_t signature[4];
-          stream.Seek(end.CentralOffset, Origin::Begin);
-          atCentral = stream.Read(signature, 4) == 4 &&
-                      zipbytes::Get32(signature) == TZipHeaderInfo::kCentralSignature;
-          stream.Seek(end.CentralOffset, Origin::Begin);
-        }
-        if (!atCentral) {
-          bool found;
-          {
-            platform::WaitCursor busy;
-            found = ScanLocalHeaders();
-          }
-          if (!found) RefuseBadZip();
-          MergeCentralIntoScan();
-        }
-      }
-      if (!builtByScan_) ReadCentralDirectory(fileSize);
+      ReadDirectoryWithoutEndRecord();
     }
     numberOfDisks_ = endCentral_.ThisDisk + 1;
     currentDisk_ = endCentral_.ThisDisk;
@@ -172,6 +139,57 @@ void TZipReader::ReadDirectory() {
     DropLists();
     throw;
   }
+}
+
+// No end record: one volume of a set (refused), or with izAssumeBad a damaged archive
+// whose entries are found by their local headers.
+void TZipReader::ReadDirectoryWithoutEndRecord() {
+  TIncompleteZipMode mode = IncompleteZipMode;
+  if (OnInCompleteZip) OnInCompleteZip(*this, mode);
+  if (mode == TIncompleteZipMode::izAssumeMulti) {
+    ForgetArchive();
+    throw EIncompleteZip();
+  }
+  RebuildByScan();
+}
+
+// The directory that the end record points to; rebuilt by scanning when no central header
+// stands where it says the directory starts.
+void TZipReader::ReadDirectoryOfEndRecord(int64_t fileSize) {
+  RefuseZip64(*archiveStream_);
+  const TEndCentral& end = endCentral_;
+  if (end.ThisDisk != 0 || end.CentralStartDisk != 0 || end.EntriesThisDisk != end.TotalEntries) {
+    ForgetArchive();
+    throw EMultiVolumeZip();
+  }
+  currentDisk_ = 0;
+  multiMode_ = TMultiMode::mmNone;
+  if (end.TotalEntries != 0 && !CentralHeaderAt(end.CentralOffset, fileSize)) RebuildByScan();
+  if (!builtByScan_) ReadCentralDirectory(fileSize);
+}
+
+// Whether a central header's signature stands at the offset; the stream is left there.
+bool TZipReader::CentralHeaderAt(int64_t offset, int64_t fileSize) {
+  TBufferedFileStream& stream = *archiveStream_;
+  if (offset + int64_t(sizeof kCentralSignature) > fileSize) return false;
+  uint8_t signature[sizeof kCentralSignature];
+  stream.Seek(offset, Origin::Begin);
+  const bool found = stream.Read(signature, sizeof signature) == sizeof signature &&
+                     zipbytes::Get32(signature) == kCentralSignature;
+  stream.Seek(offset, Origin::Begin);
+  return found;
+}
+
+// The entries found by their local headers (the hourglass shows meanwhile), completed from
+// what remains of the central directory; a file without any is not a zip file.
+void TZipReader::RebuildByScan() {
+  bool found;
+  {
+    platform::WaitCursor busy;
+    found = ScanLocalHeaders();
+  }
+  if (!found) RefuseBadZip();
+  MergeCentralIntoScan();
 }
 
 void TZipReader::ReadCentralDirectory(int64_t fileSize) {
@@ -185,16 +203,14 @@ void TZipReader::ReadCentralDirectory(int64_t fileSize) {
     // Each record takes at least its fixed 46 bytes, so a count the file cannot hold is
     // refused before anything is read.
     if (offset > fileSize ||
-        static_cast<int64_t>(end.TotalEntries) * TZipHeaderInfo::kCentralFixedSize >
-            fileSize - offset) {
+        static_cast<int64_t>(end.TotalEntries) * kCentralFixedSize > fileSize - offset) {
       RefuseBadZip();
     }
     stream.Seek(offset, Origin::Begin);
     for (int i = 0; i < end.TotalEntries; ++i) {
       auto record = std::make_unique<TZipHeaderInfo>();
       if (!record->ReadCentralHeader(stream)) RefuseBadZip();
-      if (static_cast<int64_t>(record->LocalHeaderOffset) + TZipHeaderInfo::kLocalFixedSize >
-          offset) {
+      if (static_cast<int64_t>(record->LocalHeaderOffset) + kLocalFixedSize > offset) {
         RefuseBadZip();  // a local header must lie before the central directory
       }
       if (record->NeedsZip64()) {
@@ -216,8 +232,8 @@ void TZipReader::RefuseMiscountedDirectory(int64_t centralOffset) {
   TBufferedFileStream& stream = *archiveStream_;
   const int64_t read = stream.Position() - centralOffset;
   if (read != static_cast<int64_t>(endCentral_.CentralSize)) RefuseBadZip();
-  uint8_t next[4];
-  if (stream.Read(next, 4) == 4 && zipbytes::Get32(next) == TZipHeaderInfo::kCentralSignature) {
+  uint8_t next[sizeof kCentralSignature];
+  if (stream.Read(next, sizeof next) == sizeof next && zipbytes::Get32(next) == kCentralSignature) {
     RefuseBadZip();
   }
 }
@@ -230,7 +246,7 @@ void TZipReader::RefuseOverlappingEntries(const TSortedZip& list, int64_t centra
   for (int i = 0; i < list.Count(); ++i) {
     const TZipHeaderInfo& entry = *list[i];
     const int64_t end = static_cast<int64_t>(entry.LocalHeaderOffset) +
-                        TZipHeaderInfo::kLocalFixedSize + entry.FileNameLength +
+                        kLocalFixedSize + entry.FileNameLength +
                         static_cast<int64_t>(entry.CompressedSize);
     const int64_t limit =
         i + 1 < list.Count() ? static_cast<int64_t>(list[i + 1]->LocalHeaderOffset) : centralOffset;
@@ -251,32 +267,29 @@ int64_t TZipReader::EntryEndLimit(const TZipHeaderInfo& entry) const {
 // fields are those values the archive reads as it is; when it needs them, it is refused
 // whole rather than cut to what 16 and 32 bits can count.
 void TZipReader::RefuseZip64(TBufferedFileStream& stream) {
-  constexpr uint32_t kLocatorSignature = 0x07064B50;  // "PK" 6 7
-  constexpr uint32_t kZip64EndSignature = 0x06064B50;  // "PK" 6 6
-  constexpr int64_t kLocatorSize = 20, kZip64EndFixedSize = 56;
   const TEndCentral& end = endCentral_;
-  const int64_t endAt = static_cast<int64_t>(end.CommentOffset) - TEndCentral::kFixedSize;
-  const bool classicFull = end.TotalEntries == 0xFFFF || end.EntriesThisDisk == 0xFFFF ||
-                           end.CentralSize == 0xFFFFFFFF || end.CentralOffset == 0xFFFFFFFF;
-  if (endAt < kLocatorSize) return;
-  uint8_t locator[kLocatorSize];
-  stream.Seek(endAt - kLocatorSize, Origin::Begin);
+  const int64_t endAt = static_cast<int64_t>(end.CommentOffset) - kEndFixedSize;
+  const bool classicFull = end.TotalEntries == kMax16 || end.EntriesThisDisk == kMax16 ||
+                           end.CentralSize == kMax32 || end.CentralOffset == kMax32;
+  if (endAt < kZip64LocatorSize) return;
+  uint8_t locator[kZip64LocatorSize];
+  stream.Seek(endAt - kZip64LocatorSize, Origin::Begin);
   if (stream.Read(locator, sizeof locator) != sizeof locator ||
-      zipbytes::Get32(locator) != kLocatorSignature) {
+      zipbytes::Get32(locator) != kZip64LocatorSignature) {
     return;
   }
-  const uint64_t zip64EndAt = zipbytes::Get64(locator + 8);
+  const uint64_t zip64EndAt = zipbytes::Get64(locator + kZip64LocatorEndOffset);
   uint8_t record[kZip64EndFixedSize];
-  if (zip64EndAt + kZip64EndFixedSize > static_cast<uint64_t>(endAt - kLocatorSize)) return;
+  if (zip64EndAt + kZip64EndFixedSize > static_cast<uint64_t>(endAt - kZip64LocatorSize)) return;
   stream.Seek(static_cast<int64_t>(zip64EndAt), Origin::Begin);
   if (stream.Read(record, sizeof record) != sizeof record ||
       zipbytes::Get32(record) != kZip64EndSignature) {
     return;
   }
-  const bool same = zipbytes::Get64(record + 24) == end.EntriesThisDisk &&
-                    zipbytes::Get64(record + 32) == end.TotalEntries &&
-                    zipbytes::Get64(record + 40) == end.CentralSize &&
-                    zipbytes::Get64(record + 48) == end.CentralOffset;
+  const bool same = zipbytes::Get64(record + kZip64EndEntriesThisDisk) == end.EntriesThisDisk &&
+                    zipbytes::Get64(record + kZip64EndTotalEntries) == end.TotalEntries &&
+                    zipbytes::Get64(record + kZip64EndCentralSize) == end.CentralSize &&
+                    zipbytes::Get64(record + kZip64EndCentralOffset) == end.CentralOffset;
   if (classicFull || !same) {
     ForgetArchive();
     throw EZip64Archive();
@@ -285,8 +298,8 @@ void TZipReader::RefuseZip64(TBufferedFileStream& stream) {
 
 bool TZipReader::FindEndCentral(TBufferedFileStream& stream) {
   const int64_t fileSize = stream.Size();
-  if (fileSize < TEndCentral::kFixedSize) return false;
-  const int64_t n = std::min<int64_t>(fileSize, 0xFFF8);
+  if (fileSize < kEndFixedSize) return false;
+  const int64_t n = std::min<int64_t>(fileSize, kEndSearchSpan);
   std::vector<uint8_t> tail(static_cast<size_t>(n));
   stream.Seek(fileSize - n, Origin::Begin);
   if (stream.Read(tail.data(), tail.size()) != tail.size()) return false;
@@ -294,10 +307,10 @@ bool TZipReader::FindEndCentral(TBufferedFileStream& stream) {
   // file wins; so a comment that holds the signature bytes does not hide the real record.
   // Failing that, the last record whose comment lies inside the file.
   int64_t chosen = -1, fallback = -1;
-  for (int64_t pos = n - TEndCentral::kFixedSize; pos >= 0; --pos) {
+  for (int64_t pos = n - kEndFixedSize; pos >= 0; --pos) {
     const uint8_t* p = tail.data() + pos;
-    if (p[0] != 'P' || zipbytes::Get32(p) != TEndCentral::kSignature) continue;
-    const int64_t end = pos + TEndCentral::kFixedSize + zipbytes::Get16(p + 20);
+    if (p[0] != 'P' || zipbytes::Get32(p) != kEndSignature) continue;
+    const int64_t end = pos + kEndFixedSize + zipbytes::Get16(p + kEndCommentLength);
     if (end == n) {
       chosen = pos;
       break;
@@ -309,15 +322,19 @@ bool TZipReader::FindEndCentral(TBufferedFileStream& stream) {
   endCentral_.Clear();
   endCentral_.ParseFixed(tail.data() + chosen);
   endCentral_.CommentOffset =
-      static_cast<uint32_t>(fileSize - n + chosen + TEndCentral::kFixedSize);
+      static_cast<uint32_t>(fileSize - n + chosen + kEndFixedSize);
   return true;
 }
 
 bool TZipReader::FindLocalSignature(int64_t from, int64_t& found) {
   TBufferedFileStream& stream = *archiveStream_;
-  static constexpr uint8_t kSig[4] = {'P', 'K', 3, 4};
-  std::vector<uint8_t> block(TBufferedFileStream::kBufferSize + 3);
-  size_t carried = 0;  // the last 3 bytes of the previous block, for a split signature
+  // The local header's signature as its bytes lie on disk ("PK" 3 4).
+  static constexpr uint8_t kSig[sizeof kLocalSignature] = {
+      uint8_t(kLocalSignature), uint8_t(kLocalSignature >> 8), uint8_t(kLocalSignature >> 16),
+      uint8_t(kLocalSignature >> 24)};
+  constexpr size_t kCarry = sizeof kSig - 1;  // of a signature split between two blocks
+  std::vector<uint8_t> block(TBufferedFileStream::kBufferSize + kCarry);
+  size_t carried = 0;  // the last bytes of the previous block
   int64_t blockStart = from;
   int64_t sincePump = 0;
   stream.Seek(from, Origin::Begin);
@@ -325,18 +342,18 @@ bool TZipReader::FindLocalSignature(int64_t from, int64_t& found) {
     const size_t n = stream.Read(block.data() + carried, TBufferedFileStream::kBufferSize);
     if (n == 0) return false;
     const size_t have = carried + n;
-    for (size_t i = 0; i + 4 <= have; ++i) {
-      if (block[i] == 'P' && std::memcmp(block.data() + i, kSig, 4) == 0) {
+    for (size_t i = 0; i + sizeof kSig <= have; ++i) {
+      if (block[i] == kSig[0] && std::memcmp(block.data() + i, kSig, sizeof kSig) == 0) {
         found = blockStart - static_cast<int64_t>(carried) + static_cast<int64_t>(i);
         return true;
       }
     }
-    const size_t keep = std::min<size_t>(3, have);
+    const size_t keep = std::min<size_t>(kCarry, have);
     std::memmove(block.data(), block.data() + have - keep, keep);
     blockStart += static_cast<int64_t>(n);
     carried = keep;
     sincePump += static_cast<int64_t>(n);
-    if (DoProcessMessages && sincePump >= 10240) {
+    if (DoProcessMessages && sincePump >= kScanBytesBetweenEvents) {
       platform::ProcessEvents();
       sincePump = 0;
     }
@@ -349,7 +366,7 @@ bool TZipReader::ScanLocalHeaders() {
   if (!archiveStream_) return false;
   TBufferedFileStream& stream = *archiveStream_;
   const int64_t fileSize = stream.Size();
-  const int64_t start = platform::ExtractFileExt(zipName_) == ".EXE" ? 14000 : 0;
+  const int64_t start = platform::ExtractFileExt(zipName_) == ".EXE" ? kSfxStubSize : 0;
   int64_t first = 0;
   if (start >= fileSize || !FindLocalSignature(start, first)) return false;
   stream.Seek(first, Origin::Begin);
@@ -359,13 +376,13 @@ bool TZipReader::ScanLocalHeaders() {
     auto record = std::make_unique<TZipHeaderInfo>();
     if (!record->ReadLocalHeader(stream)) break;
     int64_t dataEnd = stream.Position() + record->CompressedSize;
-    if (record->GeneralFlags & TZipHeaderInfo::kDataDescriptorFlag) dataEnd += 16;
+    if (record->GeneralFlags & kDataDescriptorFlag) dataEnd += kSignedDescriptorSize;
     if (dataEnd > fileSize) {
       // The entry's data are cut off: it is not an entry that can be read back.
       stream.Seek(headerStart, Origin::Begin);
       break;
     }
-    if (list->Count() == 0xFFFF) RefuseBadZip();  // more entries than a directory can count
+    if (list->Count() == kMax16) RefuseBadZip();  // more entries than a directory can count
     list->AddOwned(std::move(record));
     stream.Seek(dataEnd, Origin::Begin);
   }
@@ -474,12 +491,13 @@ std::string TZipReader::GetFileComment(int index) {
   if (entry.FileCommentLength == 0) return std::string();
   if (entry.FileComment()) return *entry.FileComment();
   TBufferedFileStream& stream = *archiveStream_;
-  uint8_t header[TZipHeaderInfo::kCentralFixedSize];
+  uint8_t header[kCentralFixedSize];
   stream.Seek(entry.CentralHeaderOffset, Origin::Begin);
   stream.ReadBuffer(header, sizeof header);
-  if (zipbytes::Get32(header) != TZipHeaderInfo::kCentralSignature) platform::ThrowReadError();
-  const int64_t skip = zipbytes::Get16(header + 28) + zipbytes::Get16(header + 30);
-  const uint16_t length = zipbytes::Get16(header + 32);
+  if (zipbytes::Get32(header) != kCentralSignature) platform::ThrowReadError();
+  const int64_t skip =
+      zipbytes::Get16(header + kCentralNameLength) + zipbytes::Get16(header + kCentralExtraLength);
+  const uint16_t length = zipbytes::Get16(header + kCentralCommentLength);
   if (stream.Position() + skip + length > stream.Size()) platform::ThrowReadError();
   stream.Seek(skip, Origin::Current);
   std::string comment(length, '\0');

@@ -110,6 +110,10 @@ class TZipReader {
  private:
   void CheckIndex(int index) const;
   [[noreturn]] void RefuseBadZip();
+  void ReadDirectoryWithoutEndRecord();
+  void ReadDirectoryOfEndRecord(int64_t fileSize);
+  bool CentralHeaderAt(int64_t offset, int64_t fileSize);
+  void RebuildByScan();
   void ReadCentralDirectory(int64_t fileSize);
   void RefuseMiscountedDirectory(int64_t centralOffset);
   void RefuseOverlappingEntries(const TSortedZip& list, int64_t centralOffset);

@@ -13,12 +13,16 @@ using zipbytes::Get32;
 using zipbytes::Put16;
 using zipbytes::Put32;
 using Origin = TBufferedFileStream::Origin;
+using namespace zipformat;
 
 uint32_t ValidDosDateTime(uint32_t dosDateTime) {
-  const uint32_t time = dosDateTime & 0xFFFF;
-  const uint32_t date = dosDateTime >> 16;
-  uint32_t hour = (time >> 11) & 31, minute = (time >> 5) & 63, second = (time & 31) * 2;
-  uint32_t year = 1980 + ((date >> 9) & 127), month = (date >> 5) & 15, day = date & 31;
+  const uint32_t time = dosDateTime & kDosHalfMask;
+  const uint32_t date = dosDateTime >> kDosDateShift;
+  uint32_t hour = (time >> kDosHourShift) & kDosHourMask;
+  uint32_t minute = (time >> kDosMinuteShift) & kDosMinuteMask;
+  uint32_t second = (time & kDosHalfSecondsMask) * 2;
+  uint32_t year = kDosYearBase + ((date >> kDosYearShift) & kDosYearMask);
+  uint32_t month = (date >> kDosMonthShift) & kDosMonthMask, day = date & kDosDayMask;
   bool changed = false;
   auto clamp = [&changed](uint32_t& v, uint32_t low, uint32_t high) {
     if (v < low) { v = low; changed = true; }
@@ -27,19 +31,20 @@ uint32_t ValidDosDateTime(uint32_t dosDateTime) {
   clamp(hour, 0, 24);  // 24 is kept: it marks the value as no valid time of day
   clamp(minute, 0, 59);
   clamp(second, 0, 59);
-  clamp(year, 1980, 2099);
+  clamp(year, kDosYearBase, 2099);
   clamp(month, 1, 12);
   clamp(day, 1, 31);
   if (!changed) return dosDateTime;
-  const uint32_t newTime = (hour << 11) | (minute << 5) | (second / 2);
-  const uint32_t newDate = ((year - 1980) << 9) | (month << 5) | day;
-  return (newDate << 16) | newTime;
+  const uint32_t newTime = (hour << kDosHourShift) | (minute << kDosMinuteShift) | (second / 2);
+  const uint32_t newDate =
+      ((year - kDosYearBase) << kDosYearShift) | (month << kDosMonthShift) | day;
+  return (newDate << kDosDateShift) | newTime;
 }
 
 namespace {
 
 uint16_t CheckedLength(size_t length, const char* what) {
-  if (length > 0xFFFF) {
+  if (length > kMax16) {
     throw EZipLimitError(std::string(what) + " is longer than 65535 bytes");
   }
   return static_cast<uint16_t>(length);
@@ -112,13 +117,13 @@ void TZipHeaderInfo::SetStoredName(std::string_view archiveBytes) {
 }
 
 bool TZipHeaderInfo::NeedsZip64() const {
-  constexpr uint16_t kZip64ExtraId = 0x0001;
-  if (CompressedSize != 0xFFFFFFFF && UncompressedSize != 0xFFFFFFFF &&
-      LocalHeaderOffset != 0xFFFFFFFF && DiskNumberStart != 0xFFFF) {
+  if (CompressedSize != kMax32 && UncompressedSize != kMax32 && LocalHeaderOffset != kMax32 &&
+      DiskNumberStart != kMax16) {
     return false;
   }
   const auto* extra = reinterpret_cast<const uint8_t*>(centralExtra_.data());
-  for (size_t at = 0; at + 4 <= centralExtra_.size(); at += 4 + Get16(extra + at + 2)) {
+  for (size_t at = 0; at + kExtraBlockHeaderSize <= centralExtra_.size();
+       at += kExtraBlockHeaderSize + Get16(extra + at + kExtraBlockSizeOffset)) {
     if (Get16(extra + at) == kZip64ExtraId) return true;
   }
   return false;
@@ -126,7 +131,7 @@ bool TZipHeaderInfo::NeedsZip64() const {
 
 void TZipHeaderInfo::WriteLocalHeader(TBufferedFileStream& stream) {
   const int64_t position = stream.Position();
-  if (position < 0 || position > 0xFFFFFFFF) {
+  if (position < 0 || position > kMax32) {
     throw EZipLimitError("Zip archive offset passes 4 GiB");
   }
   LocalHeaderOffset = static_cast<uint32_t>(position);
@@ -134,17 +139,17 @@ void TZipHeaderInfo::WriteLocalHeader(TBufferedFileStream& stream) {
   FileNameLength = CheckedLength(name.size(), "Stored name");
   std::vector<uint8_t> header(kLocalFixedSize + name.size() + localExtra_.size());
   uint8_t* p = header.data();
-  Put32(p + 0, kLocalSignature);
-  Put16(p + 4, VersionNeeded);
-  Put16(p + 6, GeneralFlags);
-  Put16(p + 8, CompressionMethod);
-  Put16(p + 10, static_cast<uint16_t>(DosDateTime));
-  Put16(p + 12, static_cast<uint16_t>(DosDateTime >> 16));
-  Put32(p + 14, Crc32);
-  Put32(p + 18, CompressedSize);
-  Put32(p + 22, UncompressedSize);
-  Put16(p + 26, FileNameLength);
-  Put16(p + 28, static_cast<uint16_t>(localExtra_.size()));
+  Put32(p, kLocalSignature);
+  Put16(p + kLocalVersionNeeded, VersionNeeded);
+  Put16(p + kLocalFlags, GeneralFlags);
+  Put16(p + kLocalMethod, CompressionMethod);
+  Put16(p + kLocalTime, static_cast<uint16_t>(DosDateTime));
+  Put16(p + kLocalDate, static_cast<uint16_t>(DosDateTime >> kDosDateShift));
+  Put32(p + kLocalCrc32, Crc32);
+  Put32(p + kLocalCompressedSize, CompressedSize);
+  Put32(p + kLocalUncompressedSize, UncompressedSize);
+  Put16(p + kLocalNameLength, FileNameLength);
+  Put16(p + kLocalExtraLength, static_cast<uint16_t>(localExtra_.size()));
   std::memcpy(p + kLocalFixedSize, name.data(), name.size());
   std::memcpy(p + kLocalFixedSize + name.size(), localExtra_.data(), localExtra_.size());
   stream.Write(header.data(), header.size());
@@ -159,23 +164,23 @@ void TZipHeaderInfo::WriteCentralHeader(TBufferedFileStream& stream) {
   std::vector<uint8_t> header(kCentralFixedSize + name.size() + centralExtra_.size() +
                               comment.size());
   uint8_t* p = header.data();
-  Put32(p + 0, kCentralSignature);
-  Put16(p + 4, VersionMadeBy);
-  Put16(p + 6, VersionNeeded);
-  Put16(p + 8, GeneralFlags);
-  Put16(p + 10, CompressionMethod);
-  Put16(p + 12, static_cast<uint16_t>(DosDateTime));
-  Put16(p + 14, static_cast<uint16_t>(DosDateTime >> 16));
-  Put32(p + 16, Crc32);
-  Put32(p + 20, CompressedSize);
-  Put32(p + 24, UncompressedSize);
-  Put16(p + 28, FileNameLength);
-  Put16(p + 30, static_cast<uint16_t>(centralExtra_.size()));
-  Put16(p + 32, FileCommentLength);
-  Put16(p + 34, DiskNumberStart);
-  Put16(p + 36, InternalAttributes);
-  Put32(p + 38, ExternalAttributes);
-  Put32(p + 42, LocalHeaderOffset);
+  Put32(p, kCentralSignature);
+  Put16(p + kCentralVersionMadeBy, VersionMadeBy);
+  Put16(p + kCentralVersionNeeded, VersionNeeded);
+  Put16(p + kCentralFlags, GeneralFlags);
+  Put16(p + kCentralMethod, CompressionMethod);
+  Put16(p + kCentralTime, static_cast<uint16_t>(DosDateTime));
+  Put16(p + kCentralDate, static_cast<uint16_t>(DosDateTime >> kDosDateShift));
+  Put32(p + kCentralCrc32, Crc32);
+  Put32(p + kCentralCompressedSize, CompressedSize);
+  Put32(p + kCentralUncompressedSize, UncompressedSize);
+  Put16(p + kCentralNameLength, FileNameLength);
+  Put16(p + kCentralExtraLength, static_cast<uint16_t>(centralExtra_.size()));
+  Put16(p + kCentralCommentLength, FileCommentLength);
+  Put16(p + kCentralDiskNumberStart, DiskNumberStart);
+  Put16(p + kCentralInternalAttributes, InternalAttributes);
+  Put32(p + kCentralExternalAttributes, ExternalAttributes);
+  Put32(p + kCentralLocalHeaderOffset, LocalHeaderOffset);
   uint8_t* tail = p + kCentralFixedSize;
   std::memcpy(tail, name.data(), name.size());
   tail += name.size();
@@ -193,35 +198,35 @@ bool TZipHeaderInfo::ReadCentralHeader(TBufferedFileStream& stream) {
   };
   uint8_t h[kCentralFixedSize];
   if (stream.Read(h, sizeof h) != sizeof h || Get32(h) != kCentralSignature) return refuse();
-  const uint16_t nameLength = Get16(h + 28);
-  const uint16_t extraLength = Get16(h + 30);
-  const uint16_t commentLength = Get16(h + 32);
+  const uint16_t nameLength = Get16(h + kCentralNameLength);
+  const uint16_t extraLength = Get16(h + kCentralExtraLength);
+  const uint16_t commentLength = Get16(h + kCentralCommentLength);
   std::string name, extra;
   if (!ReadExactly(stream, name, nameLength) || !ReadExactly(stream, extra, extraLength)) {
     return refuse();
   }
   // The comment is loaded on demand; it must still lie inside the file.
   const int64_t commentEnd = stream.Position() + commentLength;
-  if (commentEnd > stream.Size() || start > 0xFFFFFFFF) return refuse();
+  if (commentEnd > stream.Size() || start > kMax32) return refuse();
   stream.Seek(commentEnd, Origin::Begin);
 
   Clear();
-  VersionMadeBy = Get16(h + 4);
-  VersionNeeded = Get16(h + 6);
-  GeneralFlags = Get16(h + 8);
-  CompressionMethod = Get16(h + 10);
-  DosDateTime = ValidDosDateTime(static_cast<uint32_t>(Get16(h + 12)) |
-                                 (static_cast<uint32_t>(Get16(h + 14)) << 16));
-  Crc32 = Get32(h + 16);
-  CompressedSize = Get32(h + 20);
-  UncompressedSize = Get32(h + 24);
+  VersionMadeBy = Get16(h + kCentralVersionMadeBy);
+  VersionNeeded = Get16(h + kCentralVersionNeeded);
+  GeneralFlags = Get16(h + kCentralFlags);
+  CompressionMethod = Get16(h + kCentralMethod);
+  DosDateTime = ValidDosDateTime(static_cast<uint32_t>(Get16(h + kCentralTime)) |
+                                 (static_cast<uint32_t>(Get16(h + kCentralDate)) << kDosDateShift));
+  Crc32 = Get32(h + kCentralCrc32);
+  CompressedSize = Get32(h + kCentralCompressedSize);
+  UncompressedSize = Get32(h + kCentralUncompressedSize);
   FileNameLength = nameLength;
   ExtraFieldLength = extraLength;
   FileCommentLength = commentLength;
-  DiskNumberStart = Get16(h + 34);
-  InternalAttributes = Get16(h + 36);
-  ExternalAttributes = Get32(h + 38);
-  LocalHeaderOffset = Get32(h + 42);
+  DiskNumberStart = Get16(h + kCentralDiskNumberStart);
+  InternalAttributes = Get16(h + kCentralInternalAttributes);
+  ExternalAttributes = Get32(h + kCentralExternalAttributes);
+  LocalHeaderOffset = Get32(h + kCentralLocalHeaderOffset);
   CentralHeaderOffset = static_cast<uint32_t>(start);
   centralExtra_ = std::move(extra);
   SetStoredName(name);
@@ -236,26 +241,26 @@ bool TZipHeaderInfo::ReadLocalHeader(TBufferedFileStream& stream) {
   };
   uint8_t h[kLocalFixedSize];
   if (stream.Read(h, sizeof h) != sizeof h || Get32(h) != kLocalSignature) return refuse();
-  const uint16_t nameLength = Get16(h + 26);
-  const uint16_t extraLength = Get16(h + 28);
+  const uint16_t nameLength = Get16(h + kLocalNameLength);
+  const uint16_t extraLength = Get16(h + kLocalExtraLength);
   std::string name, extra;
   if (!ReadExactly(stream, name, nameLength) || !ReadExactly(stream, extra, extraLength) ||
-      start > 0xFFFFFFFF) {
+      start > kMax32) {
     return refuse();
   }
   Clear();
   VersionMadeBy = 0;
-  VersionNeeded = Get16(h + 4);
-  GeneralFlags = Get16(h + 6);
-  CompressionMethod = Get16(h + 8);
-  DosDateTime = ValidDosDateTime(static_cast<uint32_t>(Get16(h + 10)) |
-                                 (static_cast<uint32_t>(Get16(h + 12)) << 16));
-  Crc32 = Get32(h + 14);
-  CompressedSize = Get32(h + 18);
-  UncompressedSize = Get32(h + 22);
+  VersionNeeded = Get16(h + kLocalVersionNeeded);
+  GeneralFlags = Get16(h + kLocalFlags);
+  CompressionMethod = Get16(h + kLocalMethod);
+  DosDateTime = ValidDosDateTime(static_cast<uint32_t>(Get16(h + kLocalTime)) |
+                                 (static_cast<uint32_t>(Get16(h + kLocalDate)) << kDosDateShift));
+  Crc32 = Get32(h + kLocalCrc32);
+  CompressedSize = Get32(h + kLocalCompressedSize);
+  UncompressedSize = Get32(h + kLocalUncompressedSize);
   FileNameLength = nameLength;
   ExtraFieldLength = extraLength;
-  InternalAttributes = 0;
+  InternalAttributes = kInternalBinary;  // the local header holds no attributes
   ExternalAttributes = 0;
   LocalHeaderOffset = static_cast<uint32_t>(start);
   localExtra_ = std::move(extra);
@@ -270,28 +275,28 @@ void TEndCentral::SetZipComment(std::optional<std::string> comment) {
 }
 
 void TEndCentral::ParseFixed(const uint8_t* record) {
-  ThisDisk = Get16(record + 4);
-  CentralStartDisk = Get16(record + 6);
-  EntriesThisDisk = Get16(record + 8);
-  TotalEntries = Get16(record + 10);
-  CentralSize = Get32(record + 12);
-  CentralOffset = Get32(record + 16);
-  ZipCommentLength = Get16(record + 20);
+  ThisDisk = Get16(record + kEndThisDisk);
+  CentralStartDisk = Get16(record + kEndCentralStartDisk);
+  EntriesThisDisk = Get16(record + kEndEntriesThisDisk);
+  TotalEntries = Get16(record + kEndTotalEntries);
+  CentralSize = Get32(record + kEndCentralSize);
+  CentralOffset = Get32(record + kEndCentralOffset);
+  ZipCommentLength = Get16(record + kEndCommentLength);
 }
 
 void TEndCentral::WriteEndCentral(TBufferedFileStream& stream) const {
   // The comment length written is that of the bytes held, so the record is always whole.
   const std::string comment = comment_.value_or(std::string());
-  std::vector<uint8_t> record(kFixedSize + comment.size());
+  std::vector<uint8_t> record(kEndFixedSize + comment.size());
   uint8_t* p = record.data();
-  Put32(p + 0, Signature);
-  Put16(p + 4, ThisDisk);
-  Put16(p + 6, CentralStartDisk);
-  Put16(p + 8, EntriesThisDisk);
-  Put16(p + 10, TotalEntries);
-  Put32(p + 12, CentralSize);
-  Put32(p + 16, CentralOffset);
-  Put16(p + 20, static_cast<uint16_t>(comment.size()));
-  std::memcpy(p + kFixedSize, comment.data(), comment.size());
+  Put32(p, Signature);
+  Put16(p + kEndThisDisk, ThisDisk);
+  Put16(p + kEndCentralStartDisk, CentralStartDisk);
+  Put16(p + kEndEntriesThisDisk, EntriesThisDisk);
+  Put16(p + kEndTotalEntries, TotalEntries);
+  Put32(p + kEndCentralSize, CentralSize);
+  Put32(p + kEndCentralOffset, CentralOffset);
+  Put16(p + kEndCommentLength, static_cast<uint16_t>(comment.size()));
+  std::memcpy(p + kEndFixedSize, comment.data(), comment.size());
   stream.Write(record.data(), record.size());
 }

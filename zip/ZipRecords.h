@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "zip/ZipFormat.h"
+
 class TBufferedFileStream;
 
 // A DOS date and time (date high, time low) with each field clamped into range; a value
@@ -16,20 +18,12 @@ uint32_t ValidDosDateTime(uint32_t dosDateTime);
 
 class TZipHeaderInfo {
  public:
-  static constexpr uint32_t kLocalSignature = 0x04034B50;    // "PK" 3 4
-  static constexpr uint32_t kCentralSignature = 0x02014B50;  // "PK" 1 2
-  static constexpr uint32_t kLocalFixedSize = 30;
-  static constexpr uint32_t kCentralFixedSize = 46;
-  // General flag bit 11: the stored name is UTF-8, not the OEM code page.
-  static constexpr uint16_t kUtf8NameFlag = 0x0800;
-  static constexpr uint16_t kDataDescriptorFlag = 0x0008;
-
-  uint16_t VersionMadeBy = 20;
-  uint16_t VersionNeeded = 20;
+  uint16_t VersionMadeBy = zipformat::kVersion20;
+  uint16_t VersionNeeded = zipformat::kVersion20;
   uint16_t GeneralFlags = 0;
-  uint16_t CompressionMethod = 8;
+  uint16_t CompressionMethod = zipformat::kMethodDeflated;
   uint32_t DosDateTime = 0;
-  uint32_t Crc32 = 0xFFFFFFFF;
+  uint32_t Crc32 = zipformat::kCrc32Start;
   uint32_t CompressedSize = 0;
   uint32_t UncompressedSize = 0;
   // Bytes of the stored name as written in the archive (after the code page conversion).
@@ -38,8 +32,8 @@ class TZipHeaderInfo {
   uint16_t ExtraFieldLength = 0;
   uint16_t FileCommentLength = 0;
   uint16_t DiskNumberStart = 0;
-  uint16_t InternalAttributes = 1;
-  uint32_t ExternalAttributes = 0x00000020;
+  uint16_t InternalAttributes = zipformat::kInternalText;
+  uint32_t ExternalAttributes = zipformat::kExternalArchive;
   uint32_t LocalHeaderOffset = 0;
   uint32_t CentralHeaderOffset = 0;
 
@@ -75,9 +69,11 @@ class TZipHeaderInfo {
   // The central record marks a size or offset as held in a Zip64 extra field.
   bool NeedsZip64() const;
 
-  uint32_t LocalHeaderSize() const { return kLocalFixedSize + FileNameLength + localExtra_.size(); }
+  uint32_t LocalHeaderSize() const {
+    return zipformat::kLocalFixedSize + FileNameLength + localExtra_.size();
+  }
   uint32_t CentralHeaderSize() const {
-    return kCentralFixedSize + FileNameLength + centralExtra_.size() + FileCommentLength;
+    return zipformat::kCentralFixedSize + FileNameLength + centralExtra_.size() + FileCommentLength;
   }
 
   // Sets LocalHeaderOffset to the stream position, then writes the header and the name.
@@ -102,10 +98,7 @@ class TZipHeaderInfo {
 
 class TEndCentral {
  public:
-  static constexpr uint32_t kSignature = 0x06054B50;  // "PK" 5 6
-  static constexpr uint32_t kFixedSize = 22;
-
-  uint32_t Signature = kSignature;
+  uint32_t Signature = zipformat::kEndSignature;
   uint16_t ThisDisk = 0;
   uint16_t CentralStartDisk = 0;
   uint16_t EntriesThisDisk = 0;
@@ -125,10 +118,10 @@ class TEndCentral {
   // Keeps bytes read from the archive for a length already known, leaving the length.
   void HoldZipComment(std::string bytes) { comment_ = std::move(bytes); }
 
-  uint32_t EndCentralSize() const { return kFixedSize + ZipCommentLength; }
-  // The 22 bytes, then the held comment when ZipCommentLength is not 0.
+  uint32_t EndCentralSize() const { return zipformat::kEndFixedSize + ZipCommentLength; }
+  // The fixed bytes, then the held comment when ZipCommentLength is not 0.
   void WriteEndCentral(TBufferedFileStream& stream) const;
-  // Fills the fields from ThisDisk to ZipCommentLength from the 22 bytes of a record.
+  // Fills the fields from ThisDisk to ZipCommentLength from the fixed bytes of a record.
   void ParseFixed(const uint8_t* record);
 
  private:

@@ -1,3 +1,4 @@
+// Focus: the three zip records byte for byte, read back field by field, malformed ones refused.
 #include "zip/ZipRecords.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +139,7 @@ TEST(ZipRecords, StoredNamesRoundTrip) {
       {"", "GTL", 0, "GTL"},
       {"a/b/", "x:y", 0, "a/b/x:y"},  // a colon is an ordinary character here
       {"目录/", "张三.txt", 0, platform::Utf8ToGbk("目录/张三.txt")},
-      {"", "张三.txt", TZipHeaderInfo::kUtf8NameFlag, "张三.txt"},
+      {"", "张三.txt", zipformat::kUtf8NameFlag, "张三.txt"},
   };
   TempDir dir;
   for (const Case& c : cases) {

@@ -2,7 +2,10 @@
 // expanded, each file becomes an entry (local header, data stored or deflated, CRC-32) and
 // the central directory and end record close the archive. An existing archive is rebuilt
 // through a temporary file that replaces it only when complete. Data are streamed through
-// buffered files; nothing is held in memory whole.
+// buffered files; nothing is held in memory whole. The class is written in one file per
+// idea: its settings (ZipWriter.cpp), the run (ZipRun.cpp), the update of an existing
+// archive (ZipUpdate.cpp), one entry's reads and writes (ZipEntryIO.cpp) and the
+// compression ahead on worker threads (ZipWriterParallel.cpp).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +18,7 @@
 #include "deflate/DeflateBuffers.h"
 #include "deflate/DeflateIO.h"
 #include "platform/LineList.h"
+#include "zip/ZipFormat.h"
 #include "zip/ZipReader.h"
 
 class TParallelDeflater;
@@ -96,8 +100,10 @@ class TZipWriter : public TZipReader, protected TDeflateIO {
   int64_t TotalBytes() const { return totalBytes_; }
 
  protected:
-  // One entry from the file path at the end of the output (see the .cpp); true when it
-  // was written and CurrentHeader describes it, false when the file was left out.
+  // One entry from the file path at the end of the output. REQUIRES: CurrentHeader is a
+  // new record. True when the entry was written and CurrentHeader describes it, false when
+  // the file was left out (missing, unreadable, a stored name already in the run, or
+  // skipped by OnStartZip) and nothing was written.
   bool ZipOneFile(const std::string& path);
   // TDeflateIO: all entry data pass through these two.
   unsigned ReadEntryData(uint8_t* buffer, unsigned capacity) override;
@@ -116,7 +122,9 @@ class TZipWriter : public TZipReader, protected TDeflateIO {
   void AllocDeflateBuffers();
   void FreeDeflateBuffers();
 
-  // The update of an existing archive.
+  // The update of an existing archive (ZipUpdate.cpp).
+  // Opens the temporary file and the old archive and carries the old entries over.
+  void StartUpdate();
   // TempPath when it names a folder, else the platform's folder for temporary files.
   std::string TempFolder() const;
   // Carries the old entries over: kept, or replaced by the listed file that matches them.
@@ -131,14 +139,19 @@ class TZipWriter : public TZipReader, protected TDeflateIO {
   // The record being worked on, owned by the run.
   TZipHeaderInfo* CurrentHeader = nullptr;
   // The reach of the records: 32-bit offsets and sizes, 16-bit entry counts.
-  uint64_t offsetLimit_ = 0xFFFFFFFFu;
-  int entryLimit_ = 0xFFFF;
+  uint64_t offsetLimit_ = zipformat::kMax32;
+  int entryLimit_ = zipformat::kMax16;
 
  private:
+  // The run's steps (ZipRun.cpp).
   int RunBuild();
+  void StartRun();
   void ExpandFiles();
+  void StartNewArchive();
   void OpenOutput();
+  void AnnounceRun();
   bool ZipListedFile(const std::string& path);
+  void RestoreSortedView(TZipSortMode mode);
   // The parallel run (ZipWriterParallel.cpp): the files of FilesList in order, compressed
   // ahead by workers when Threads allows it.
   void ZipListedFiles();
@@ -148,11 +161,29 @@ class TZipWriter : public TZipReader, protected TDeflateIO {
                    const std::string& sourceFile);
   void WriteCentralDirectory();
   void CloseOutput();
-  void CheckSourceUnchanged(const std::string& path, int64_t sizeWhenOpened) const;
-  void CheckEntryFits(const std::string& path, int64_t size, bool stored) const;
   bool InHeldDirectory(const std::string& fileName, const std::string& directory);
   void FinishSuccessfulRun();
   void FinishFailedRun() noexcept;
+
+  // The update's steps (ZipUpdate.cpp).
+  void StartNewEndRecordFromOld();
+  std::unique_ptr<TZipHeaderInfo> CopyOfOldEntry(int index);
+  bool ReplaceByListedFile(int index);
+  int MatchingLine() const;
+  bool EntryAsNewAsFile(int index, const std::string& path) const;
+  int64_t TakeOldLocalHeader(TZipHeaderInfo& entry);
+  int64_t OldDescriptorSize(const TZipHeaderInfo& entry, int64_t dataStart);
+  void CheckCarriedEntryFits(const TZipHeaderInfo& entry, int64_t carriedBytes) const;
+  void CopyOldBytes(int64_t from, int64_t count);
+
+  // One entry's steps (ZipEntryIO.cpp).
+  bool OpenInput(const std::string& path);
+  void DescribeNewEntry(const std::string& name, int64_t size, uint32_t dosDateTime);
+  bool AcceptedForRun(const std::string& name, int64_t size);
+  void CheckEntryFits(const std::string& path, int64_t size, bool stored) const;
+  void WriteEntryData(const std::string& path, bool stored);
+  void CheckSourceUnchanged(const std::string& path, int64_t sizeWhenOpened) const;
+  void RewriteLocalHeader();
   int Percent(int64_t done, int64_t total) const;
 
   int packLevel_ = 6;
@@ -178,7 +209,7 @@ class TZipWriter : public TZipReader, protected TDeflateIO {
   bool updating_ = false;
   int64_t totalBytes_ = 0;
   int result_ = 0;
-  uint32_t crc_ = 0xFFFFFFFF;
+  uint32_t crc_ = zipformat::kCrc32Start;
   int64_t entryBytesRead_ = 0;  // input bytes of the current entry, always counted
   int64_t entryExpectedSize_ = 0;  // the current input's size when it was opened
   int64_t fileBytesDone_ = 0;   // for OnFilePercentDone

@@ -12,11 +12,6 @@
 #include "zip/WildcardMatch.h"
 #include "zip/ZipWriter.h"
 
-void TZipWriter::SetThreads(int threads) {
-  if (threads < 0) throw Exception("Threads " + std::to_string(threads) + " is not a thread count");
-  threads_ = threads;
-}
-
 void TZipWriter::ZipListedFiles() {
   const int count = FilesList.Count();
   std::unique_ptr<TParallelDeflater> parallel = StartParallelDeflater();

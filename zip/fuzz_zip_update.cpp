@@ -19,6 +19,7 @@
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/TempFiles.h"
+#include "zip/LittleEndian.h"
 #include "zip/ZipWriter.h"
 
 namespace {
@@ -57,10 +58,14 @@ std::string Lower(std::string s) {
 
 // The data bytes of entry in the archive bytes, or nothing when they lie outside.
 bool DataOf(const std::string& bytes, const TZipHeaderInfo& entry, std::string& data) {
+  using namespace zipformat;
   const uint64_t at = entry.LocalHeaderOffset;
-  if (at + 30 > bytes.size()) return false;
-  const auto byte = [&](uint64_t i) { return static_cast<uint64_t>(static_cast<uint8_t>(bytes[i])); };
-  const uint64_t start = at + 30 + (byte(at + 26) | byte(at + 27) << 8) + (byte(at + 28) | byte(at + 29) << 8);
+  if (at + kLocalFixedSize > bytes.size()) return false;
+  const auto field16 = [&](uint64_t i) {
+    return zipbytes::Get16(reinterpret_cast<const uint8_t*>(bytes.data()) + i);
+  };
+  const uint64_t start = at + kLocalFixedSize + field16(at + kLocalNameLength) +
+                         field16(at + kLocalExtraLength);
   if (start + entry.CompressedSize > bytes.size()) return false;
   data = bytes.substr(start, entry.CompressedSize);
   return true;
