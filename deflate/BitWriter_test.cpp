@@ -1,3 +1,4 @@
+// Focus: the bit writer: bit order, pending bits, byte alignment, buffer edges, stored copies.
 #include "deflate/BitWriter.h"
 
 #include <gtest/gtest.h>

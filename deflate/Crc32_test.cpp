@@ -1,3 +1,4 @@
+// Focus: CRC-32: the table, known values, and every processor path against a bitwise CRC.
 #include "deflate/Crc32.h"
 
 #include <gtest/gtest.h>

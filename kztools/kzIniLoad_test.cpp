@@ -1,3 +1,4 @@
+// Focus: loading a settings file into the key tree: line forms, blocks, where errors stop it.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// Focus: quoting and unquoting a settings value, as a table of examples each way.
 #include "kztools/kzIniQuoting.h"
 
 #include <gtest/gtest.h>

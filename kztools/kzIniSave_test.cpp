@@ -1,3 +1,4 @@
+// Focus: saving the key tree byte for byte, round trips, replacing the file whole on failure.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Focus: the settings store's key selection and value access: names, limits, quoting, booleans.
 #include "kztools/kzIniTools.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Focus: the byte-string routines: trimming, substrings, searches by position and count, hash.
 #include "kztools/kzStrTools.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Focus: the key tree's nodes: adding, deleting with their children, and the walk order.
 #include "kztools/kzTreeList.h"
 
 #include <gtest/gtest.h>

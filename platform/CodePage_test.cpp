@@ -1,3 +1,4 @@
+// Focus: GBK conversions: Chinese text, characters GBK lacks, archive names that round trip.
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Focus: DOS date and time packing and the date-time values built from it.
 #include "platform/DateTime.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Focus: the file streams: error messages, short writes, buffered reads, writes, seeks, lines.
 #include "platform/FileStream.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Focus: the Linux folder services: listing order and attributes, no-replace rename, existence.
 #include "platform/FileSystem.h"
 
 #include <gtest/gtest.h>

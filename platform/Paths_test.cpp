@@ -1,3 +1,4 @@
+// Focus: the path rules: name and folder parts, extensions, and the application title.
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Focus: the folder walker: its order, hidden files, sub-folders where met, folder patterns.
 #include "zip/DirSearch.h"
 
 #include <gtest/gtest.h>

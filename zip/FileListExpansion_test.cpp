@@ -1,3 +1,4 @@
+// Focus: expanding FilesList: kept and missing lines, bare names, patterns, excludes, freshen.
 #include "zip/FileListExpansion.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Focus: the entry lists: owning and growing, the duplicate policies and each sort mode's order.
 #include "zip/SortedZip.h"
 
 #include <gtest/gtest.h>

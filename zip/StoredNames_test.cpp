@@ -1,3 +1,4 @@
+// Focus: the name a file is stored under, for every path option, and StoredPath's agreement.
 #include "zip/StoredNames.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Focus: the component's wildcard matcher (stars, sets, ranges, case) and its pattern lists.
 #include "zip/WildcardMatch.h"
 
 #include <gtest/gtest.h>

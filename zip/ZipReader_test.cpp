@@ -1,3 +1,4 @@
+// Focus: reading an archive's directory: other tools' archives, damaged ones, comments, re-reads.
 #include "zip/ZipReader.h"
 
 #include <gtest/gtest.h>
