@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer (clang, so the fuzz targets can be built too) and runs the
-# whole suite: unit tests, GUI tests offscreen, and each fuzz target for a bounded time;
-# then the Windows cross build and its tests under Wine (tools/test-windows.sh).
+# Installs what the whole suite needs and is missing, builds everything with
+# AddressSanitizer and UndefinedBehaviorSanitizer (clang, so the fuzz targets can be built
+# too) and runs the whole suite: unit tests, GUI tests offscreen, and each fuzz target for
+# a bounded time; then the Windows cross build and its tests under Wine
+# (tools/test-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh
+tools/install-deps.sh test
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tools/lsan.supp:print_suppressions=0}

@@ -1,6 +1,7 @@
 # tavelo_folder_sources(<out_lib> <out_tests> <out_fuzz>): the library sources of the current
 # folder (*.cpp without the tests and fuzz targets), its tests (*_test.cpp) and its fuzz
-# targets (fuzz_*.cpp). Globbed, so a new unit needs no edit here.
+# targets (fuzz_*.cpp). Globbed, so a new unit needs no edit here. Without TAVELO_TESTS the
+# tests are left out: out_tests is empty.
 function(tavelo_folder_sources out_lib out_tests out_fuzz)
   file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -13,6 +14,9 @@ function(tavelo_folder_sources out_lib out_tests out_fuzz)
     list(REMOVE_ITEM lib ${fuzz})
   endif()
   set(${out_lib} ${lib} PARENT_SCOPE)
+  if(NOT TAVELO_TESTS)
+    set(tests "")
+  endif()
   set(${out_tests} ${tests} PARENT_SCOPE)
   set(${out_fuzz} ${fuzz} PARENT_SCOPE)
 endfunction()

@@ -71,7 +71,7 @@ class ExecuteFaultTest : public ::testing::Test {
     TExecuteRequest r;
     r.folder = board;
     r.ticked[7] = r.ticked[12] = true;  // GBL, TXT
-    r.contact.person = "p";
+    r.contact.person = std::string("p");
     r.pack = true;
     r.clock = [] { return kMinute; };
     return r;

@@ -30,7 +30,10 @@ void ReplaceFileAtomically(const std::string& path, const std::string& siblingPr
 }
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  ReplaceFileAtomically(path, "." + ExtractFileName(path) + ".",
+  std::string siblingPrefix = ".";
+  siblingPrefix += ExtractFileName(path);
+  siblingPrefix += '.';
+  ReplaceFileAtomically(path, siblingPrefix,
                         [&bytes](FileStream& out) { out.Write(bytes.data(), bytes.size()); });
 }
 

@@ -27,8 +27,8 @@ command -v dpkg-shlibdeps >/dev/null || apt-get install -y -qq --no-install-reco
 command -v convert >/dev/null || apt-get install -y -qq --no-install-recommends imagemagick
 
 echo "== building the package"
-tools/install-deps.sh
-nice cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+tools/install-deps.sh run
+nice cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVELO_TESTS=OFF >/dev/null
 nice cmake --build build-release -j2
 rm -f build-release/tavelo_*.deb
 (cd build-release && cpack -G DEB >/dev/null)

@@ -110,7 +110,8 @@ TEST(DeflateArchives, EveryClientInflatesEveryEntryAtEveryLevel) {
   std::string zipfileArgs;
   for (const CorpusFile& f : corpus) {
     paths.push_back(f.path);
-    zipfileArgs += " " + ziptest::ShellQuote(f.name + "=" + std::to_string(f.method) + "=" + f.path);
+    zipfileArgs += ' ';
+    zipfileArgs += ziptest::ShellQuote(f.name + "=" + std::to_string(f.method) + "=" + f.path);
   }
   for (int level = 1; level <= 9; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
@@ -124,7 +125,7 @@ TEST(DeflateArchives, EveryClientInflatesEveryEntryAtEveryLevel) {
     EXPECT_EQ(test.status, 0) << test.output;
     EXPECT_NE(test.output.find("Everything is Ok"), std::string::npos) << test.output;
 
-    const std::string out = dir.MakeDir("x" + std::to_string(level)) + "/";
+    const std::string out = dir.MakeDir(std::string("x").append(std::to_string(level))) + "/";
     const ziptest::CommandResult extract = ziptest::Run("7z x -y -o" + ziptest::ShellQuote(out) + " " + quoted);
     ASSERT_EQ(extract.status, 0) << extract.output;
     for (const CorpusFile& f : corpus) {

@@ -109,6 +109,12 @@ class PatternTree : public ::testing::Test {
     dir.Write("plain.txt", "12345");
   }
   std::string P(const std::string& name) const { return dir / name; }
+  // A pattern line: the prefix character, then P(name).
+  std::string Prefixed(char prefix, const std::string& name) const {
+    std::string line(1, prefix);
+    line += P(name);
+    return line;
+  }
   TempDir dir;
 };
 
@@ -132,11 +138,11 @@ TEST_F(PatternTree, ArchiveIsRecognisedThroughARelativePatternFolder) {
 TEST_F(PatternTree, GreaterThanRecursesAndBarNeverDoes) {
   Expansion e;
   e.zipName = P("board/Li-2024.zip");
-  e.Run({">" + P("board/*.*")});
+  e.Run({Prefixed('>', "board/*.*")});
   EXPECT_EQ(e.files.lines, (Lines{P("board/Contect.txt"), P("board/GTL"), P("board/sub/drill.txt"),
                                   P("board/z.gbr")}));
   e.recurse = true;
-  e.Run({"|" + P("board/*.*")});
+  e.Run({Prefixed('|', "board/*.*")});
   EXPECT_EQ(e.files.lines, (Lines{P("board/Contect.txt"), P("board/GTL"), P("board/z.gbr")}));
   e.Run({P("board/*.txt")});  // no prefix: Recurse decides
   EXPECT_EQ(e.files.lines, (Lines{P("board/Contect.txt"), P("board/sub/drill.txt")}));

@@ -101,7 +101,11 @@ TEST(ZipWriterParallel, SameArchiveAndEventsAsOneThread) {
     const TRunRecord one = RecordRun(dir, "one.zip", files, 1, atLevel);
     ASSERT_EQ(one.result, 7) << one.error;
     for (int threads : threadCounts) {
-      const std::string name = "n" + std::to_string(level) + "-" + std::to_string(threads) + ".zip";
+      std::string name = "n";  // n<level>-<threads>.zip
+      name += std::to_string(level);
+      name += '-';
+      name += std::to_string(threads);
+      name += ".zip";
       const TRunRecord many = RecordRun(dir, name, files, threads, atLevel);
       EXPECT_EQ(many.result, one.result) << many.error;
       EXPECT_TRUE(many.archive == one.archive) << "level " << level << ", " << threads << " threads";

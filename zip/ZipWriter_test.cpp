@@ -57,7 +57,10 @@ struct Source {
 void CheckWithClients(const std::string& archive, const std::vector<Source>& entries) {
   SKIP_WITHOUT_ARCHIVE_CLIENTS();
   std::string args = ziptest::ShellQuote(archive);
-  for (const Source& e : entries) args += " " + ziptest::ShellQuote(e.name + "=" + e.path);
+  for (const Source& e : entries) {
+    args += ' ';
+    args += ziptest::ShellQuote(e.name + "=" + e.path);
+  }
   const ziptest::CommandResult python = ziptest::Python(kPythonCheck, args);
   EXPECT_EQ(python.status, 0) << python.output;
   const ziptest::CommandResult sevenZip = ziptest::Run("7z t " + ziptest::ShellQuote(archive));

@@ -18,7 +18,11 @@ class TempDir {
   // The folder, ending in the path delimiter ("/"; "\" on Windows).
   const std::string& Path() const { return path_; }
   // Path() + name, "/" in name standing for the system's delimiter.
-  std::string operator/(const std::string& name) const { return path_ + SystemPath(name); }
+  std::string operator/(const std::string& name) const {
+    std::string path = path_;
+    path += SystemPath(name);
+    return path;
+  }
   // Writes bytes to Path() + name (creating sub-folders as needed) and returns the path.
   std::string Write(const std::string& name, const std::string& bytes) const;
   std::string MakeDir(const std::string& name) const;
