@@ -1,5 +1,6 @@
 #include "layers/NameConventions.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -219,10 +220,12 @@ Finding SeriesMember(const RowMatch& match, const std::string& label, const std:
   for (const NameSeries& series : context.series) {
     if (series.key != key || !series.complete) continue;
     const int n = match.number;
-    const LayerFunction function = n == 1                ? LayerFunction{K::TopCopper}
-                                   : n == series.members ? LayerFunction{K::BottomCopper}
-                                                         : LayerFunction{K::InnerCopper, n - 1};
-    return Finding{function, {E::NameSeries, {label, written, std::to_string(series.members)}}};
+    const int last = series.first + series.members - 1;
+    const LayerFunction function = n == 1                                ? LayerFunction{K::TopCopper}
+                                   : n == last && series.lastIsBottom ? LayerFunction{K::BottomCopper}
+                                                                         : LayerFunction{K::InnerCopper, n - 1};
+    const int copperLayers = series.lastIsBottom ? last : last + 1;
+    return Finding{function, {E::NameSeries, {label, written, std::to_string(copperLayers)}}};
   }
   return Finding{{}, {E::NameSeriesIncomplete, {label, written}}};
 }
@@ -250,10 +253,16 @@ std::optional<Finding> Disagreement(const std::vector<RowMatch>& rows) {
   return std::nullopt;
 }
 
-std::string SeriesKey(const std::vector<NameWord>& words, size_t start, const CompiledRow& row, const std::string& ext) {
+// The words before a layer name, and the extension: names that share it are of one export.
+std::string PrefixKey(const std::vector<NameWord>& words, size_t start, const std::string& ext) {
   std::string key;
   for (size_t i = 0; i < start; ++i) key += words[i].text + "_";
-  return key + row.written + "." + ext;
+  return key + "." + ext;
+}
+
+std::string SeriesKey(const std::vector<NameWord>& words, size_t start, const CompiledRow& row, const std::string& ext) {
+  std::string key = PrefixKey(words, start, ext);
+  return key.insert(key.size() - ext.size() - 1, row.written);
 }
 
 struct StemReading {
@@ -433,35 +442,74 @@ MaybeFinding DrillName(std::string_view name, const NameContext& context) {
   return std::nullopt;
 }
 
-// The series member a name is, if any: its key and number.
-void AddSeriesMember(std::string_view name, std::vector<std::pair<std::string, int>>& members) {
+// A name of the folder that is a series member or the top or bottom copper by a tool's
+// table: its series key or prefix key, and the tables whose rows it matched.
+struct NamedCopper {
+  std::string key;     // series members only
+  std::string prefix;  // the words before the layer name, and the extension
+  int number = 0;                             // series members only
+  FunctionKind kind = FunctionKind::Unknown;  // outer copper only
+  std::vector<const ToolNames*> tables;
+};
+
+void AddNamedCopper(std::string_view name, std::vector<NamedCopper>& members, std::vector<NamedCopper>& outer) {
   const SplitName split = Split(name);
   const std::vector<NameWord> words = NameWords(split.stemAsWritten);
-  // Every series name ends with its number; most names of a folder do not.
-  if (words.empty() || SmallNumber(words.back().text) < 0) return;
   size_t start = 0;
   const std::vector<RowMatch> rows = LayerNamesAtEnd(words, start);
-  if (rows.empty() || !OutcomeOf(rows[0]).series) return;
-  members.emplace_back(SeriesKey(words, start, *rows[0].row, split.ext), rows[0].number);
+  if (rows.empty()) return;
+  NamedCopper named;
+  named.prefix = PrefixKey(words, start, split.ext);
+  for (const RowMatch& match : rows) named.tables.push_back(match.row->table);
+  const Outcome outcome = OutcomeOf(rows[0]);
+  if (outcome.series) {
+    named.key = SeriesKey(words, start, *rows[0].row, split.ext);
+    named.number = rows[0].number;
+    members.push_back(std::move(named));
+  } else if ((outcome.function.kind == K::TopCopper || outcome.function.kind == K::BottomCopper) &&
+             !Disagreement(rows)) {
+    named.kind = outcome.function.kind;
+    outer.push_back(std::move(named));
+  }
 }
 
-std::vector<NameSeries> SeriesOf(const std::vector<std::pair<std::string, int>>& members) {
+// Whether outer holds copper of kind named beside series member by a table of the member's.
+bool NamedBeside(const NamedCopper& member, const std::vector<NamedCopper>& outer, FunctionKind kind) {
+  for (const NamedCopper& named : outer) {
+    if (named.kind != kind || named.prefix != member.prefix) continue;
+    for (const ToolNames* table : named.tables) {
+      for (const ToolNames* own : member.tables) {
+        if (table == own) return true;
+      }
+    }
+  }
+  return false;
+}
+
+std::vector<NameSeries> SeriesOf(const std::vector<NamedCopper>& members, const std::vector<NamedCopper>& outer) {
   std::vector<NameSeries> series;
-  for (const auto& [key, number] : members) {
+  for (size_t i = 0; i < members.size(); ++i) {
     bool known = false;
-    for (const NameSeries& s : series) known = known || s.key == key;
+    for (const NameSeries& s : series) known = known || s.key == members[i].key;
     if (known) continue;
     std::vector<int> numbers;
-    for (const auto& [otherKey, otherNumber] : members) {
-      if (otherKey == key) numbers.push_back(otherNumber);
+    for (const NamedCopper& other : members) {
+      if (other.key == members[i].key) numbers.push_back(other.number);
     }
-    bool complete = numbers.size() >= 2;
-    for (int n = 1; complete && n <= static_cast<int>(numbers.size()); ++n) {
-      int seen = 0;
-      for (int member : numbers) seen += member == n ? 1 : 0;
-      complete = seen == 1;
+    NameSeries s;
+    s.key = members[i].key;
+    s.members = static_cast<int>(numbers.size());
+    s.first = *std::min_element(numbers.begin(), numbers.end());
+    bool runs = s.first == 1 || s.first == 2;
+    for (int n = s.first; runs && n < s.first + s.members; ++n) runs = std::count(numbers.begin(), numbers.end(), n) == 1;
+    if (s.first == 1) {
+      s.complete = runs && s.members >= 2;
+    } else if (runs && NamedBeside(members[i], outer, K::TopCopper)) {
+      // Inner layers numbered from 2 beside the tool's own top copper name.
+      s.lastIsBottom = !NamedBeside(members[i], outer, K::BottomCopper);
+      s.complete = s.members >= 2 || !s.lastIsBottom;
     }
-    series.push_back({key, static_cast<int>(numbers.size()), complete});
+    series.push_back(s);
   }
   return series;
 }
@@ -470,16 +518,17 @@ std::vector<NameSeries> SeriesOf(const std::vector<std::pair<std::string, int>>&
 
 NameContext NameContextOf(const std::vector<std::string>& names) {
   NameContext context;
-  std::vector<std::pair<std::string, int>> seriesMembers;
+  std::vector<NamedCopper> seriesMembers, outerCopper;
   for (const std::string& name : names) {
     const std::string ext = Split(name).ext;
     if (NumberAfter(ext, "GP", kMaxPlaneLayer) >= 1) context.hasPlaneLayers = true;
     else if (NumberAfter(ext, "G", kMaxMidLayer) >= 1) context.hasMidLayers = true;
     if (ext == "G1") context.hasFirstMidLayer = true;
     if (!PlatedSiblingOf(name).empty()) context.nonPlatedDrills.push_back(name);
-    AddSeriesMember(name, seriesMembers);
+    // Series members, and the top and bottom copper named beside them.
+    AddNamedCopper(name, seriesMembers, outerCopper);
   }
-  context.series = SeriesOf(seriesMembers);
+  context.series = SeriesOf(seriesMembers, outerCopper);
   return context;
 }
 

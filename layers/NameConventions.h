@@ -25,11 +25,16 @@ namespace layers {
 // drill file named like "board-NPTH.drl" (or pcb-rnd's "board.dru") says that "board.drl"
 // ("board.drd") beside it holds the plated holes. Names numbered in a series ("lyr1",
 // "L01", "Conductive-1") number the copper from the top only where the series runs from 1
-// without a gap and has two members at least.
+// without a gap and has two members at least, or runs from 2 without a gap beside the top
+// copper named by the same tool (Xpedition's "EtchLayerTop" with inner layers "L02"..): its
+// members are then inner copper, and its last one the bottom only where no bottom copper
+// of that tool's names ("EtchLayerBottom") is beside it.
 struct NameSeries {
   std::string key;  // the name without its number, upper case
   int members = 0;
-  bool complete = false;  // 1..members, each once
+  bool complete = false;  // first..first + members - 1, each once
+  int first = 1;
+  bool lastIsBottom = true;  // false where the bottom copper is named apart
 };
 
 struct NameContext {

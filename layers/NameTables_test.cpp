@@ -205,6 +205,49 @@ TEST(NameTables, SeriesThatDoNotRunFromOneWithoutAGapNumberNothing) {
             "file name: Allegro layer name lyr1 in a series that does not run from 1 without a gap");
 }
 
+// Xpedition names its outer copper "EtchLayerTop" and "EtchLayerBottom" and its inner layers
+// "L02".."L0n": a series from 2 beside the top copper of the same table holds the inner
+// layers, and its last is the bottom only where no bottom copper name is beside it.
+TEST(NameTables, ASeriesFromTwoBesideTheToolsTopCopperHoldsTheInnerLayers) {
+  const std::string g = Mentor();
+  const std::string top = "gerber top copper", bottom = "gerber bottom copper", unknown = "gerber unknown";
+  const ToolCase cases[] = {
+      {"top and bottom by name",
+       {{"EtchLayerTop.gdo", g}, {"L02.gdo", g}, {"L03.gdo", g}, {"EtchLayerBottom.gdo", g}},
+       {{"EtchLayerTop.gdo", top}, {"L02.gdo", "gerber inner copper 1"}, {"L03.gdo", "gerber inner copper 2"},
+        {"EtchLayerBottom.gdo", bottom}}},
+      {"top by name, the last of the series the bottom",
+       {{"EtchLayerTop.gdo", g}, {"L02.gdo", g}, {"L03.gdo", g}, {"L04.gdo", g}},
+       {{"EtchLayerTop.gdo", top}, {"L02.gdo", "gerber inner copper 1"}, {"L03.gdo", "gerber inner copper 2"},
+        {"L04.gdo", bottom}}},
+      {"one inner layer between top and bottom",
+       {{"EtchLayerTop.gdo", g}, {"L02.gdo", g}, {"EtchLayerBottom.gdo", g}},
+       {{"EtchLayerTop.gdo", top}, {"L02.gdo", "gerber inner copper 1"}, {"EtchLayerBottom.gdo", bottom}}},
+      {"one member and no bottom", {{"EtchLayerTop.gdo", g}, {"L02.gdo", g}},
+       {{"EtchLayerTop.gdo", top}, {"L02.gdo", unknown}}},
+      {"a gap",
+       {{"EtchLayerTop.gdo", g}, {"L02.gdo", g}, {"L04.gdo", g}, {"EtchLayerBottom.gdo", g}},
+       {{"EtchLayerTop.gdo", top}, {"L02.gdo", unknown}, {"L04.gdo", unknown}, {"EtchLayerBottom.gdo", bottom}}},
+      {"from 3", {{"EtchLayerTop.gdo", g}, {"L03.gdo", g}, {"L04.gdo", g}},
+       {{"EtchLayerTop.gdo", top}, {"L03.gdo", unknown}, {"L04.gdo", unknown}}},
+      {"no top copper", {{"L02.gdo", g}, {"L03.gdo", g}, {"EtchLayerBottom.gdo", g}},
+       {{"L02.gdo", unknown}, {"L03.gdo", unknown}, {"EtchLayerBottom.gdo", bottom}}},
+      {"the top named by another table", {{"Top.gdo", g}, {"L02.gdo", g}, {"L03.gdo", g}},
+       {{"Top.gdo", top}, {"L02.gdo", unknown}, {"L03.gdo", unknown}}},
+      {"the top of another extension", {{"EtchLayerTop.gbr", g}, {"L02.gdo", g}, {"L03.gdo", g}},
+       {{"EtchLayerTop.gbr", top}, {"L02.gdo", unknown}, {"L03.gdo", unknown}}},
+  };
+  for (const ToolCase& c : cases) EXPECT_EQ(Recognised(c.files), c.expected) << c.tool;
+
+  platform::testing::TempDir dir;
+  for (const char* name : {"EtchLayerTop.gdo", "L02.gdo", "L03.gdo", "EtchLayerBottom.gdo"}) dir.Write(name, g);
+  for (const RecognisedFile& file : RecogniseFolder(dir.Path())) {
+    if (file.name == "L03.gdo")
+      EXPECT_EQ(EvidenceText(file.evidence),
+                "file name: Xpedition layer name L3 in a series of 4 copper layers numbered from the top");
+  }
+}
+
 // The tool the header names picks its own table, and keeps an extension that other tools
 // use for something else from deciding.
 TEST(NameTables, TheHeadersToolDecidesBetweenTables) {
