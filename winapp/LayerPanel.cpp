@@ -33,6 +33,12 @@ constexpr int kButtonWidth = 75, kButtonHeight = 25;  // as the main window's bu
 constexpr int kRecognitionId = 1, kLayersId = 2, kWarningsId = 3, kCloseId = IDCANCEL;
 constexpr int kColumnCount = 4;
 
+TPanelSize FrameFor(int clientWidth, int clientHeight) {
+  RECT outer{0, 0, clientWidth, clientHeight};
+  AdjustWindowRectEx(&outer, kPanelStyle, FALSE, kPanelExStyle);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
 }  // namespace
 
 TLayerPanel::TLayerPanel(HWND owner, HFONT font, TEvents events)
@@ -56,16 +62,6 @@ TLayerPanel::TLayerPanel(HWND owner, HFONT font, TEvents events)
   close_ = MakeChild(L"BUTTON", L"关闭", WS_TABSTOP | BS_PUSHBUTTON, 0, kCloseId);
   LayOut();
 }
-
-namespace {
-
-TPanelSize FrameFor(int clientWidth, int clientHeight) {
-  RECT outer{0, 0, clientWidth, clientHeight};
-  AdjustWindowRectEx(&outer, kPanelStyle, FALSE, kPanelExStyle);
-  return {outer.right - outer.left, outer.bottom - outer.top};
-}
-
-}  // namespace
 
 TPanelSize TLayerPanel::WantedFrame() const { return FrameFor(kClientWidth, kClientHeight); }
 

@@ -43,6 +43,16 @@ std::optional<std::string> OpenFile(const std::string& title, const std::string&
   return Narrow(file.data());
 }
 
+// The window whose keyboard navigation takes a message for target: a window dialog owns
+// that holds controls of its own (the layer panel), else dialog.
+HWND NavigationWindow(HWND dialog, HWND target) {
+  HWND root = target != nullptr ? GetAncestor(target, GA_ROOT) : nullptr;
+  if (root != nullptr && root != dialog && GetWindow(root, GW_OWNER) == dialog &&
+      (GetWindowLongPtrW(root, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0)
+    return root;
+  return dialog;
+}
+
 }  // namespace
 
 void InstallWinHooks(const std::wstring& title, HWND dialog) {
@@ -64,18 +74,6 @@ void RemoveWinHooks() {
   platform::Hooks() = platform::UiHooks{};
   ResetBusyCursor();
 }
-
-namespace {
-
-HWND NavigationWindow(HWND dialog, HWND target) {
-  HWND root = target != nullptr ? GetAncestor(target, GA_ROOT) : nullptr;
-  if (root != nullptr && root != dialog && GetWindow(root, GW_OWNER) == dialog &&
-      (GetWindowLongPtrW(root, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0)
-    return root;
-  return dialog;
-}
-
-}  // namespace
 
 void DispatchOne(HWND dialog, MSG& msg, HACCEL keys) {
   if (keys != nullptr && TranslateAcceleratorW(dialog, keys, &msg)) return;
