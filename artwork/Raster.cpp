@@ -1,0 +1,151 @@
+#include "artwork/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "artwork/HoleOutline.h"
+
+namespace artwork {
+namespace {
+
+// x * y / 255 rounded, for x, y in 0..255, without a division: the product plus half,
+// plus its own high byte, shifted down by 8 is exact over that range.
+inline uint8_t MulDiv255(unsigned x, unsigned y) {
+  const unsigned v = x * y + 128;
+  return static_cast<uint8_t>((v + (v >> 8)) >> 8);
+}
+
+}  // namespace
+
+Raster::Raster(int width, int height)
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      pixels_(static_cast<size_t>(width_) * height_, 0) {}
+
+void Raster::Draw(const Artwork& artwork, const PixelTransform& t) {
+  for (const Shape& shape : artwork.shapes) Fill(shape, t);
+  FillHoles(artwork.holes, t, Polarity::Dark);
+}
+
+void Raster::FillHoles(const std::vector<Hole>& holes, const PixelTransform& t,
+                       Polarity polarity) {
+  for (const Hole& hole : holes) {
+    if (hole.diameter > 0) Fill(HoleOutline(hole, polarity), t);
+  }
+}
+
+void Raster::Fill(const Shape& shape, const PixelTransform& t) {
+  flattener_.Flatten(shape, t);
+  if (flattener_.Points().empty()) return;
+  // Only the shape's bounding box inside the picture is touched.
+  const double minX = flattener_.MinX(), maxX = flattener_.MaxX();
+  const double minY = flattener_.MinY(), maxY = flattener_.MaxY();
+  if (maxX <= 0 || maxY <= 0 || minX >= width_ || minY >= height_) return;
+  boxX_ = std::max(0, static_cast<int>(std::floor(minX)));
+  boxY_ = std::max(0, static_cast<int>(std::floor(minY)));
+  boxWidth_ = std::min(width_, static_cast<int>(std::ceil(maxX))) - boxX_;
+  boxHeight_ = std::min(height_, static_cast<int>(std::ceil(maxY))) - boxY_;
+  if (boxWidth_ <= 0 || boxHeight_ <= 0) return;
+  const size_t cellCount = static_cast<size_t>(boxWidth_ + 2) * boxHeight_;
+  if (cells_.size() < cellCount) cells_.resize(cellCount, 0.0f);
+
+  const std::vector<PixelPoint>& points = flattener_.Points();
+  for (size_t p = 0; p < flattener_.PolygonCount(); ++p) {
+    const size_t first = flattener_.PolygonStart(p), end = flattener_.PolygonStart(p + 1);
+    for (size_t i = first; i < end; ++i) {
+      // The last point joins the first: every polygon is closed.
+      AccumulateLine(points[i], points[i + 1 < end ? i + 1 : first]);
+    }
+  }
+  Composite(shape.polarity);
+}
+
+// Adds the signed area one edge covers to the cells of the rows it crosses (the scanline
+// accumulation of font rasterisers): for each row, the part of the edge in it adds its
+// height to the coverage right of it, split over the cells it passes in proportion to the
+// area on their right. Edges going down add, edges going up subtract, so a row's running
+// sum is the winding number's area average over each pixel.
+void Raster::AccumulateLine(PixelPoint a, PixelPoint b) {
+  // Box-local coordinates. Left of the box, an edge only covers (the column it clamps to
+  // gets the whole height); right of the box nothing it does shows.
+  const double ax = std::clamp(a.x - boxX_, 0.0, double(boxWidth_));
+  const double bx = std::clamp(b.x - boxX_, 0.0, double(boxWidth_));
+  double ay = a.y - boxY_, by = b.y - boxY_;
+  if (ay == by) return;  // a level edge covers nothing
+  float dir = 1;
+  double x0 = ax, y0 = ay, x1 = bx, y1 = by;
+  if (y0 > y1) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+    dir = -1;
+  }
+  const double dxdy = (x1 - x0) / (y1 - y0);
+  const double top = std::max(0.0, y0), bottom = std::min(double(boxHeight_), y1);
+  if (top >= bottom) return;
+  const int stride = boxWidth_ + 2;
+  double x = x0 + (top - y0) * dxdy;
+  for (int row = static_cast<int>(top); row < bottom; ++row) {
+    const double dy = std::min(row + 1.0, bottom) - std::max(double(row), top);
+    const double xNext = x + dxdy * dy;
+    float* cell = &cells_[static_cast<size_t>(row) * stride];
+    const float d = static_cast<float>(dy) * dir;
+    const double left = std::min(x, xNext), right = std::max(x, xNext);
+    const double leftFloor = std::floor(left);
+    const int i0 = static_cast<int>(leftFloor);
+    const double rightCeil = std::ceil(right);
+    if (rightCeil <= leftFloor + 1) {
+      // Within one column: the part of the pixel right of the edge's mid point is covered.
+      const float mid = static_cast<float>(0.5 * (x + xNext) - leftFloor);
+      cell[i0] += d - d * mid;
+      cell[i0 + 1] += d * mid;
+    } else {
+      // Across columns: a triangle in the first, a trapezoid step of 1/width in each
+      // column between, a triangle's complement in the last.
+      const double s = 1 / (right - left);
+      const double f0 = left - leftFloor;
+      const double a0 = 0.5 * s * (1 - f0) * (1 - f0);
+      const double f1 = right - rightCeil + 1;
+      const double am = 0.5 * s * f1 * f1;
+      const int i1 = static_cast<int>(rightCeil);
+      cell[i0] += static_cast<float>(d * a0);
+      if (i1 == i0 + 2) {
+        cell[i0 + 1] += static_cast<float>(d * (1 - a0 - am));
+      } else {
+        const double a1 = s * (1.5 - f0);
+        cell[i0 + 1] += static_cast<float>(d * (a1 - a0));
+        const float step = static_cast<float>(d * s);
+        for (int i = i0 + 2; i < i1 - 1; ++i) cell[i] += step;
+        const double a2 = a1 + (i1 - i0 - 3) * s;
+        cell[i1 - 1] += static_cast<float>(d * (1 - a2 - am));
+      }
+      cell[i1] += static_cast<float>(d * am);
+    }
+    x = xNext;
+  }
+}
+
+void Raster::Composite(Polarity polarity) {
+  const int stride = boxWidth_ + 2;
+  for (int row = 0; row < boxHeight_; ++row) {
+    float* cell = &cells_[static_cast<size_t>(row) * stride];
+    uint8_t* out = &pixels_[Index(boxX_, boxY_ + row)];
+    float sum = 0;
+    for (int i = 0; i < boxWidth_; ++i) {
+      sum += cell[i];
+      cell[i] = 0;
+      // |winding| of 1 or more is inside by the non-zero rule.
+      const float cover = std::min(1.0f, std::abs(sum));
+      const unsigned c = static_cast<unsigned>(cover * 255 + 0.5f);
+      if (c == 0) continue;  // most of a shape's box around its edges
+      if (polarity == Polarity::Dark) {
+        out[i] = c == kFull ? kFull : static_cast<uint8_t>(out[i] + MulDiv255(kFull - out[i], c));
+      } else {
+        out[i] = c == kFull ? 0 : MulDiv255(out[i], kFull - c);
+      }
+    }
+    cell[boxWidth_] = 0;
+    cell[boxWidth_ + 1] = 0;
+  }
+}
+
+}  // namespace artwork

@@ -1,0 +1,52 @@
+// An anti-aliased coverage picture of filled shapes: each pixel holds how much of it is
+// painted, 0 (nothing) to 255 (all). Shapes are filled by the non-zero winding rule with
+// exact area coverage at their edges, and composited in order: dark paints over what is
+// there, clear erases it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "artwork/Geometry.h"
+#include "artwork/PathFlattener.h"
+#include "artwork/PixelTransform.h"
+
+namespace artwork {
+
+class Raster {
+ public:
+  static constexpr uint8_t kFull = 255;
+
+  // A picture of width x height pixels with nothing painted.
+  Raster(int width, int height);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  uint8_t At(int x, int y) const { return pixels_[Index(x, y)]; }
+  const uint8_t* Row(int y) const { return &pixels_[Index(0, y)]; }
+  const std::vector<uint8_t>& Pixels() const { return pixels_; }
+
+  // Composites one shape, with its polarity, over the picture.
+  void Fill(const Shape& shape, const PixelTransform& t);
+  // Composites every shape of the artwork in file order, then its holes, dark.
+  void Draw(const Artwork& artwork, const PixelTransform& t);
+  // Composites each hole (or slot) with the given polarity.
+  void FillHoles(const std::vector<Hole>& holes, const PixelTransform& t, Polarity polarity);
+
+ private:
+  size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
+  void AccumulateLine(PixelPoint a, PixelPoint b);
+  void Composite(Polarity polarity);
+
+  int width_ = 0, height_ = 0;
+  std::vector<uint8_t> pixels_;
+  PathFlattener flattener_;
+  // The current shape's cells: the rows and columns of its bounding box, plus two columns
+  // on the right that take what lines at its right edge carry over. Each cell holds the
+  // change of signed coverage from the cell before it in the row; a row's running sum is
+  // the coverage. Zero between shapes: the compositing sweep clears what it reads.
+  std::vector<float> cells_;
+  int boxX_ = 0, boxY_ = 0, boxWidth_ = 0, boxHeight_ = 0;
+};
+
+}  // namespace artwork
