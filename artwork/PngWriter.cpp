@@ -1,0 +1,79 @@
+#include "artwork/PngWriter.h"
+
+#include <cstring>
+
+#include "artwork/ZlibStream.h"
+#include "deflate/Crc32.h"
+#include "platform/Exception.h"
+
+namespace artwork {
+namespace {
+
+constexpr uint32_t kCrcStart = 0xFFFFFFFF;
+
+void Append32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+// A chunk: its length, type, data and the CRC-32 of type and data.
+void AppendChunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, size_t n) {
+  Append32(out, static_cast<uint32_t>(n));
+  const size_t typeAt = out.size();
+  out.insert(out.end(), type, type + 4);
+  if (n > 0) out.insert(out.end(), data, data + n);
+  const uint32_t crc = update_crc(kCrcStart, &out[typeAt], 4 + n) ^ kCrcStart;
+  Append32(out, crc);
+}
+
+std::vector<uint8_t> HeaderData(int width, int height, png::ColourType type) {
+  std::vector<uint8_t> ihdr;
+  Append32(ihdr, static_cast<uint32_t>(width));
+  Append32(ihdr, static_cast<uint32_t>(height));
+  ihdr.push_back(png::kBitDepth8);
+  ihdr.push_back(static_cast<uint8_t>(type));
+  ihdr.push_back(png::kCompressionDeflate);
+  ihdr.push_back(png::kFilterMethodAdaptive);
+  ihdr.push_back(png::kInterlaceNone);
+  return ihdr;
+}
+
+// Every row filtered Up: the difference from the row above is zero wherever the picture
+// repeats down its columns, which for board artwork (pads, tracks, flat fills) is nearly
+// everywhere, and costs one subtraction a byte instead of trying each filter per row.
+std::vector<uint8_t> FilteredRows(int width, int height, int bytesPerPixel,
+                                  const uint8_t* pixels) {
+  const size_t rowBytes = static_cast<size_t>(width) * bytesPerPixel;
+  std::vector<uint8_t> out((rowBytes + 1) * height);
+  uint8_t* dst = out.data();
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = pixels + rowBytes * y;
+    if (y == 0) {
+      *dst++ = png::kFilterNone;
+      std::memcpy(dst, row, rowBytes);
+    } else {
+      *dst++ = png::kFilterUp;
+      const uint8_t* above = row - rowBytes;
+      for (size_t i = 0; i < rowBytes; ++i) dst[i] = static_cast<uint8_t>(row[i] - above[i]);
+    }
+    dst += rowBytes;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodePng(int width, int height, png::ColourType type,
+                               const uint8_t* pixels, int level) {
+  if (width < 1 || height < 1) throw Exception("A PNG picture needs at least one pixel");
+  std::vector<uint8_t> out(std::begin(png::kSignature), std::end(png::kSignature));
+  const std::vector<uint8_t> ihdr = HeaderData(width, height, type);
+  AppendChunk(out, png::kChunkHeader, ihdr.data(), ihdr.size());
+  const std::vector<uint8_t> filtered =
+      FilteredRows(width, height, png::BytesPerPixel(type), pixels);
+  const std::vector<uint8_t> idat = ZlibCompress(filtered.data(), filtered.size(), level);
+  AppendChunk(out, png::kChunkData, idat.data(), idat.size());
+  AppendChunk(out, png::kChunkEnd, nullptr, 0);
+  return out;
+}
+
+}  // namespace artwork

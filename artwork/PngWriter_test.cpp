@@ -1,0 +1,91 @@
+// The focus of this file is the PNG writer's bytes: an independent decoder (Python's zlib
+// and a small unfilterer) reads back every colour type exactly, and the zlib framing holds.
+#include "artwork/PngWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "artwork/ZlibStream.h"
+#include "artwork/testing/PythonPng.h"
+
+namespace artwork {
+namespace {
+
+std::vector<uint8_t> Pattern(int width, int height, int channels, uint32_t seed) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * channels);
+  // Flat areas, stripes and noise, so that runs, matches and literals all occur.
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    seed = seed * 1103515245 + 12345;
+    const size_t x = (i / channels) % width, y = (i / channels) / width;
+    pixels[i] = y < static_cast<size_t>(height) / 3 ? 255
+                : x % 7 < 3                         ? static_cast<uint8_t>(x * 13 + i % channels)
+                                                    : static_cast<uint8_t>(seed >> 16);
+  }
+  return pixels;
+}
+
+TEST(PngWriter, IndependentDecoderReadsBackEveryColourType) {
+  SKIP_WITHOUT_PYTHON();
+  struct Case {
+    png::ColourType type;
+    int width, height, level;
+  };
+  const Case cases[] = {
+      {png::ColourType::Grey, 1, 1, 1},      {png::ColourType::Grey, 301, 77, 1},
+      {png::ColourType::Rgb, 64, 300, 1},    {png::ColourType::Rgba, 33, 17, 6},
+      {png::ColourType::Grey, 300, 220, 9},  // image data of several Deflate blocks
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.type) << " " << c.width << "x" << c.height);
+    const int channels = png::BytesPerPixel(c.type);
+    const std::vector<uint8_t> pixels = Pattern(c.width, c.height, channels, c.width);
+    const std::vector<uint8_t> bytes = EncodePng(c.width, c.height, c.type, pixels.data(), c.level);
+    const artwork_testing::DecodedPng decoded = artwork_testing::PythonDecodePng(bytes);
+    ASSERT_TRUE(decoded.ok) << decoded.error;
+    EXPECT_EQ(decoded.width, c.width);
+    EXPECT_EQ(decoded.height, c.height);
+    EXPECT_EQ(decoded.colourType, static_cast<int>(c.type));
+    EXPECT_TRUE(decoded.pixels == pixels);
+  }
+}
+
+TEST(PngWriter, IncompressibleDataIsStillAZlibStream) {
+  // Noise the engine cannot shrink comes back from it unframed; the stream must still be
+  // Deflate (stored blocks) that zlib inflates.
+  SKIP_WITHOUT_PYTHON();
+  std::vector<uint8_t> noise(3 * 40 * 40);
+  uint32_t seed = 7;
+  for (uint8_t& b : noise) {
+    seed = seed * 1664525 + 1013904223;
+    b = static_cast<uint8_t>(seed >> 24);
+  }
+  const std::vector<uint8_t> bytes = EncodePng(40, 40, png::ColourType::Rgb, noise.data());
+  const artwork_testing::DecodedPng decoded = artwork_testing::PythonDecodePng(bytes);
+  ASSERT_TRUE(decoded.ok) << decoded.error;
+  EXPECT_TRUE(decoded.pixels == noise);
+}
+
+TEST(ZlibStream, HeaderAndChecksum) {
+  const std::string text = "Wikipedia";
+  const auto* data = reinterpret_cast<const uint8_t*>(text.data());
+  EXPECT_EQ(Adler32(1, data, text.size()), 0x11E60398u);  // the worked example of RFC 1950's users
+  // Long runs cross the checksum's modulus many times.
+  const std::vector<uint8_t> ones(1 << 20, 0xFF);
+  uint32_t a = 1, b = 0;
+  for (size_t i = 0; i < ones.size(); ++i) {
+    a = (a + 0xFF) % 65521;
+    b = (b + a) % 65521;
+  }
+  EXPECT_EQ(Adler32(1, ones.data(), ones.size()), (b << 16) | a);
+
+  const std::vector<uint8_t> z = ZlibCompress(data, text.size(), 6);
+  ASSERT_GE(z.size(), 6u);
+  EXPECT_EQ(z[0], 0x78);
+  EXPECT_EQ((z[0] * 256 + z[1]) % 31, 0);
+  EXPECT_EQ(z[z.size() - 4], 0x11);
+  EXPECT_EQ(z[z.size() - 1], 0x98);
+}
+
+}  // namespace
+}  // namespace artwork

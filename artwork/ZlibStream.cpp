@@ -1,0 +1,116 @@
+#include "artwork/ZlibStream.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "deflate/Deflate.h"
+#include "deflate/DeflateBuffers.h"
+#include "deflate/DeflateIO.h"
+
+namespace artwork {
+namespace {
+
+constexpr uint32_t kAdlerModulus = 65521;
+// The most bytes whose sums cannot overflow 32 bits before the modulus is taken.
+constexpr size_t kAdlerRun = 5552;
+
+constexpr uint8_t kMethodDeflate32K = 0x78;  // CM 8 (Deflate), CINFO 7 (32 KiB window)
+constexpr uint8_t kLevelFastest = 0, kLevelFast = 1, kLevelDefault = 2, kLevelMaximum = 3;
+constexpr unsigned kHeaderCheckModulus = 31;
+
+// Deflate's stored block: 3 header bits (final, type 00), byte aligned, then the length and
+// its complement.
+constexpr uint8_t kStoredBlockFinal = 1;
+constexpr uint8_t kStoredBlockMore = 0;
+constexpr size_t kStoredBlockMax = 65535;
+
+// Feeds the data to the engine and collects what it writes.
+class BufferIO final : public TDeflateIO {
+ public:
+  BufferIO(const uint8_t* data, size_t n, std::vector<uint8_t>& out)
+      : data_(data), left_(n), out_(out) {}
+
+  unsigned ReadEntryData(uint8_t* buf, unsigned capacity) override {
+    const unsigned n = static_cast<unsigned>(std::min<size_t>(capacity, left_));
+    if (n > 0) std::memcpy(buf, data_, n);
+    data_ += n;
+    left_ -= n;
+    return n;
+  }
+  unsigned WriteArchiveData(const uint8_t* buf, size_t size, size_t count) override {
+    out_.insert(out_.end(), buf, buf + size * count);
+    return static_cast<unsigned>(count);
+  }
+
+ private:
+  const uint8_t* data_;
+  size_t left_;
+  std::vector<uint8_t>& out_;
+};
+
+uint8_t LevelFlag(int level) {
+  if (level <= 1) return kLevelFastest;
+  if (level <= 5) return kLevelFast;
+  if (level == 6) return kLevelDefault;
+  return kLevelMaximum;
+}
+
+void AppendBigEndian32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+// The data as stored blocks, for when the engine found coding would not shrink it and
+// handed back the bytes as they are, without Deflate's framing.
+void AppendStoredBlocks(std::vector<uint8_t>& out, const uint8_t* data, size_t n) {
+  do {
+    const size_t len = std::min(n, kStoredBlockMax);
+    out.push_back(len == n ? kStoredBlockFinal : kStoredBlockMore);
+    out.push_back(static_cast<uint8_t>(len));
+    out.push_back(static_cast<uint8_t>(len >> 8));
+    out.push_back(static_cast<uint8_t>(~len));
+    out.push_back(static_cast<uint8_t>(~len >> 8));
+    out.insert(out.end(), data, data + len);
+    data += len;
+    n -= len;
+  } while (n > 0);
+}
+
+}  // namespace
+
+uint32_t Adler32(uint32_t adler, const uint8_t* data, size_t n) {
+  uint32_t a = adler & 0xFFFF, b = adler >> 16;
+  while (n > 0) {
+    const size_t run = std::min(n, kAdlerRun);
+    for (size_t i = 0; i < run; ++i) {
+      a += data[i];
+      b += a;
+    }
+    a %= kAdlerModulus;
+    b %= kAdlerModulus;
+    data += run;
+    n -= run;
+  }
+  return (b << 16) | a;
+}
+
+std::vector<uint8_t> ZlibCompress(const uint8_t* data, size_t n, int level) {
+  std::vector<uint8_t> out;
+  const unsigned flags = LevelFlag(level) << 6;
+  const unsigned check = kHeaderCheckModulus - (kMethodDeflate32K * 256u + flags) % kHeaderCheckModulus;
+  out.push_back(kMethodDeflate32K);
+  out.push_back(static_cast<uint8_t>(flags | (check % kHeaderCheckModulus)));
+
+  TDeflater deflater;
+  TDeflateBuffers buffers;
+  TDeflateDecisions decisions;
+  BufferIO io(data, n, out);
+  deflater.Deflate(io, buffers, level, decisions);
+  if (decisions.CompressionMethod == TDeflateDecisions::kMethodStored) {
+    out.resize(2);
+    AppendStoredBlocks(out, data, n);
+  }
+  AppendBigEndian32(out, Adler32(1, data, n));
+  return out;
+}
+
+}  // namespace artwork
