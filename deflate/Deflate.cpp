@@ -30,7 +30,7 @@ TDeflater::~TDeflater() = default;
 
 uint64_t TDeflater::Deflate(TDeflateIO& io, TDeflateBuffers& buffers, int level,
                             TDeflateDecisions& decisions) {
-  if (level < 1 || level > 9) throw Exception("Deflate level must be 1 to 9");
+  if (level < kMinLevel || level > kMaxLevel) throw Exception("Deflate level must be 1 to 9");
   if (!tables_) tables_ = std::make_unique<TDeflateTables>();
   TBitWriter writer(io);
   THuffmanBlock block(*tables_, buffers, writer, decisions, level);

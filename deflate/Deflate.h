@@ -31,6 +31,9 @@ struct TDeflateTables;
 // and the processor path its match finder runs on (the fastest available unless set).
 class TDeflater {
  public:
+  static constexpr int kMinLevel = 1;
+  static constexpr int kMaxLevel = 9;
+
   TDeflater();
   ~TDeflater();
   TDeflater(const TDeflater&) = delete;

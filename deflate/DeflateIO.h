@@ -18,11 +18,21 @@ class TDeflateIO {
 };
 
 // In/out: the caller passes the entry record's current values, the engine changes them.
+// The values are those of the archive's entry record.
 struct TDeflateDecisions {
+  static constexpr uint16_t kMethodStored = 0;
+  static constexpr uint16_t kMethodDeflated = 8;
+  static constexpr uint16_t kAttributesBinary = 0;
+  static constexpr uint16_t kAttributesText = 1;
+  static constexpr uint16_t kAttributesUnknown = 2;
+  // General purpose flag bits: the Deflate options "maximum" and "fast".
+  static constexpr uint16_t kFlagMaximum = 2;
+  static constexpr uint16_t kFlagFast = 4;
+
   // 8 (deflated); the engine sets 0 when it stores the whole entry unchanged.
-  uint16_t CompressionMethod = 8;
+  uint16_t CompressionMethod = kMethodDeflated;
   // 2 = not known yet; the engine sets 1 (text) or 0 (binary) at the entry's first block.
-  uint16_t InternalAttributes = 2;
+  uint16_t InternalAttributes = kAttributesUnknown;
   // The engine ORs in 4 at levels 1 and 2, 2 at levels 8 and 9.
   uint16_t GeneralFlags = 0;
 };

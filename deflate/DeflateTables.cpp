@@ -4,9 +4,9 @@
 
 void GenerateCodes(const uint8_t* len, int maxCode, const uint16_t* countPerLength,
                    uint16_t* codes) {
-  uint16_t next[16];
+  uint16_t next[kMaxCodeLength + 1];
   uint16_t code = 0;
-  for (int bits = 1; bits <= 15; ++bits) {
+  for (int bits = 1; bits <= kMaxCodeLength; ++bits) {
     code = static_cast<uint16_t>((code + countPerLength[bits - 1]) << 1);
     next[bits] = code;
   }
@@ -25,30 +25,36 @@ TDeflateTables::TDeflateTables() {
       lengthCode[length++] = static_cast<uint8_t>(code);
   }
   // Length 258 has a code of its own (285) rather than 284 with all extra bits set.
-  baseLength[kLengthCodes - 1] = 255;
-  lengthCode[255] = kLengthCodes - 1;
+  baseLength[kLengthCodes - 1] = kMaxMatch - kMinMatch;
+  lengthCode[kMaxMatch - kMinMatch] = kLengthCodes - 1;
 
   int dist = 0;
-  for (code = 0; code < 16; ++code) {
+  for (code = 0; code < kNearDistCodes; ++code) {
     baseDist[code] = static_cast<uint16_t>(dist);
     for (int n = 0; n < (1 << kExtraDistBits[code]); ++n) distCode[dist++] = static_cast<uint8_t>(code);
   }
-  dist >>= 7;  // from here on the map is indexed by (distance - 1) >> 7
+  dist >>= kFarDistShift;  // from here on the map is indexed by (distance - 1) >> kFarDistShift
   for (; code < kDistCodes; ++code) {
-    baseDist[code] = static_cast<uint16_t>(dist << 7);
-    for (int n = 0; n < (1 << (kExtraDistBits[code] - 7)); ++n)
-      distCode[256 + dist++] = static_cast<uint8_t>(code);
+    baseDist[code] = static_cast<uint16_t>(dist << kFarDistShift);
+    for (int n = 0; n < (1 << (kExtraDistBits[code] - kFarDistShift)); ++n)
+      distCode[kNearDistances + dist++] = static_cast<uint8_t>(code);
   }
 
-  uint16_t count[16] = {};
+  // The fixed literal/length code: 8 bits for 0-143, 9 for 144-255, 7 for 256-279 and 8
+  // for 280-287, as runs up to their last symbol.
+  struct TRun {
+    int last;
+    uint8_t bits;
+  };
+  constexpr TRun kFixedLitLenRuns[] = {{143, 8}, {255, 9}, {279, 7}, {kFixedLitLenSymbols - 1, 8}};
+  uint16_t count[kMaxCodeLength + 1] = {};
   int n = 0;
-  while (n <= 143) fixedLitLen[n++] = 8, count[8]++;
-  while (n <= 255) fixedLitLen[n++] = 9, count[9]++;
-  while (n <= 279) fixedLitLen[n++] = 7, count[7]++;
-  while (n <= 287) fixedLitLen[n++] = 8, count[8]++;
-  GenerateCodes(fixedLitLen, 287, count, fixedLitCode);
+  for (const TRun& run : kFixedLitLenRuns) {
+    while (n <= run.last) fixedLitLen[n++] = run.bits, count[run.bits]++;
+  }
+  GenerateCodes(fixedLitLen, kFixedLitLenSymbols - 1, count, fixedLitCode);
   for (n = 0; n < kDistCodes; ++n) {
-    fixedDistLen[n] = 5;
-    fixedDistCode[n] = reverse_bits(static_cast<unsigned>(n), 5);
+    fixedDistLen[n] = kFixedDistCodeLength;
+    fixedDistCode[n] = reverse_bits(static_cast<unsigned>(n), kFixedDistCodeLength);
   }
 }

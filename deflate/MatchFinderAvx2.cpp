@@ -1,12 +1,15 @@
 // The match finder compiled for x86-64 processors with AVX2 and BMI2: every function of
-// MatchFinderImpl.h gets the target attribute (shift and bit-count instructions of BMI2,
-// 32-byte compares in MatchLength, wider vectors in the table slide). Headers included
-// before the attribute region keep the plain target, so no shared inline function is
-// ever built for AVX2 and then run on a processor without it.
+// MatchFinderImpl.h and its parts gets the target attribute (shift and bit-count
+// instructions of BMI2, 32-byte compares in MatchLength, wider vectors in the table
+// slide). Headers included before the attribute region keep the plain target, so no
+// shared inline function is ever built for AVX2 and then run on a processor without it:
+// every header outside the match finder that its parts include is included here first.
 #include <cstdint>
 #include <cstring>
 
 #include "deflate/Deflate.h"
+#include "deflate/DeflateBuffers.h"
+#include "deflate/DeflateFormat.h"
 #include "deflate/DeflateTables.h"
 #include "deflate/HuffmanBlock.h"
 #include "deflate/MatchFinder.h"
