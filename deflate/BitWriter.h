@@ -63,7 +63,7 @@ class TBitWriter {
     inline void Send(uint64_t value, unsigned length) {
       bits_ |= value << count_;
       count_ += length;
-      std::memcpy(writer_.buffer_ + outCount_, &bits_, 8);  // little-endian host
+      std::memcpy(writer_.buffer_ + outCount_, &bits_, sizeof bits_);  // little-endian host
       const unsigned whole = count_ >> 3;
       outCount_ += whole;
       bits_ >>= whole << 3;  // at most 56: whole is at most 7
@@ -113,5 +113,5 @@ class TBitWriter {
   unsigned count_ = 0;  // 0 to 31 between calls
   unsigned outCount_ = 0;
   // Slack behind the 1024 bytes so that a word store never needs a bounds check.
-  uint8_t buffer_[kCapacity + 8] = {};
+  uint8_t buffer_[kCapacity + sizeof(uint64_t)] = {};
 };

@@ -12,14 +12,12 @@ THuffmanBlock::THuffmanBlock(const TDeflateTables& tables, TDeflateBuffers& buff
       level_(level),
       window_(buffers.Window()),
       symbols_(buffers.SymbolBuffer()) {
-  static const uint8_t kFixedDistLen[kDistCodes] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5,
-                                                    5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
   litTree_ = {litFreq_, litDad_, litLen_, litCode_, tables.fixedLitLen, kExtraLengthBits,
-              kEndBlock + 1, kLitLenSymbols, 15, 0};
-  distTree_ = {distFreq_, distDad_, distLen_, distCode_, kFixedDistLen, kExtraDistBits,
-               0, kDistCodes, 15, 0};
+              kFirstLengthSymbol, kLitLenSymbols, kMaxCodeLength, 0};
+  distTree_ = {distFreq_, distDad_, distLen_, distCode_, tables.fixedDistLen, kExtraDistBits,
+               0, kDistCodes, kMaxCodeLength, 0};
   blTree_ = {blFreq_, blDad_, blLen_, blCode_, nullptr, kExtraBitLengthBits,
-             0, kBitLengthSymbols, 7, 0};
+             0, kBitLengthSymbols, kMaxBitLengthCodeLength, 0};
   std::memset(litFreq_, 0, sizeof litFreq_);
   std::memset(litDad_, 0, sizeof litDad_);
   std::memset(litLen_, 0, sizeof litLen_);
@@ -49,19 +47,22 @@ void THuffmanBlock::ResetBlock() {
 // estimated from 8 bits per symbol plus the distance bits, is below half of its input.
 bool THuffmanBlock::EarlyEnd(int32_t blockInput) const {
   uint32_t estimate = static_cast<uint32_t>(symCount_ * 8);
-  for (int d = 0; d < kDistCodes; ++d) estimate += distFreq_[d] * (5u + kExtraDistBits[d]);
+  for (int d = 0; d < kDistCodes; ++d)
+    estimate += distFreq_[d] * (kFixedDistCodeLength + kExtraDistBits[d]);
   estimate >>= 3;
   return matchCount_ < symCount_ / 2 && static_cast<int64_t>(estimate) < blockInput / 2;
 }
 
 // Text when the bytes 0-6 and 128-255 make up at most a quarter of the bytes 7-127.
 void THuffmanBlock::DetectText() {
+  constexpr int kFirstText = 7, kFirstHigh = 128;
   uint16_t binary = 0, text = 0;
   int n = 0;
-  while (n < 7) binary = static_cast<uint16_t>(binary + litFreq_[n++]);
-  while (n < 128) text = static_cast<uint16_t>(text + litFreq_[n++]);
-  while (n < 256) binary = static_cast<uint16_t>(binary + litFreq_[n++]);
-  decisions_.InternalAttributes = binary > (text >> 2) ? 0 : 1;
+  while (n < kFirstText) binary = static_cast<uint16_t>(binary + litFreq_[n++]);
+  while (n < kFirstHigh) text = static_cast<uint16_t>(text + litFreq_[n++]);
+  while (n < kLiterals) binary = static_cast<uint16_t>(binary + litFreq_[n++]);
+  decisions_.InternalAttributes = binary > (text >> 2) ? TDeflateDecisions::kAttributesBinary
+                                                       : TDeflateDecisions::kAttributesText;
 }
 
 void THuffmanBlock::SiftDown(const uint16_t* freq, int k) {
@@ -176,8 +177,10 @@ void THuffmanBlock::WalkLengths(Tree& t, int maxCode, bool send) {
   int prevLen = -1;
   int nextLen = t.len[0];
   int count = 0;
-  int maxCount = 7, minCount = 4;
-  if (nextLen == 0) maxCount = 138, minCount = 3;
+  // A run of one length: sent as codes one by one below minCount, else as a run code of
+  // at most maxCount (a nonzero length goes out once itself, then repeated).
+  int maxCount = kMaxRepeatPrevious + 1, minCount = kMinRepeat + 1;
+  if (nextLen == 0) maxCount = kMaxRepeatZerosLong, minCount = kMinRepeat;
   if (!send) t.len[maxCode + 1] = 0xFFFF;  // end marker: equals no real length
   for (int n = 0; n <= maxCode; ++n) {
     const int curLen = nextLen;
@@ -196,34 +199,37 @@ void THuffmanBlock::WalkLengths(Tree& t, int maxCode, bool send) {
         count--;
       }
       if (send) {
-        sendCode(16);
-        writer_.send_bits(static_cast<uint32_t>(count - 3), 2);
+        sendCode(kRepeatPrevious);
+        writer_.send_bits(static_cast<uint32_t>(count - kMinRepeat),
+                          kExtraBitLengthBits[kRepeatPrevious]);
       } else {
-        blFreq_[16]++;
+        blFreq_[kRepeatPrevious]++;
       }
-    } else if (count <= 10) {
+    } else if (count <= kMaxRepeatZeros) {
       if (send) {
-        sendCode(17);
-        writer_.send_bits(static_cast<uint32_t>(count - 3), 3);
+        sendCode(kRepeatZeros);
+        writer_.send_bits(static_cast<uint32_t>(count - kMinRepeat),
+                          kExtraBitLengthBits[kRepeatZeros]);
       } else {
-        blFreq_[17]++;
+        blFreq_[kRepeatZeros]++;
       }
     } else {
       if (send) {
-        sendCode(18);
-        writer_.send_bits(static_cast<uint32_t>(count - 11), 7);
+        sendCode(kRepeatZerosLong);
+        writer_.send_bits(static_cast<uint32_t>(count - kMinRepeatZerosLong),
+                          kExtraBitLengthBits[kRepeatZerosLong]);
       } else {
-        blFreq_[18]++;
+        blFreq_[kRepeatZerosLong]++;
       }
     }
     count = 0;
     prevLen = curLen;
     if (nextLen == 0) {
-      maxCount = 138, minCount = 3;
+      maxCount = kMaxRepeatZerosLong, minCount = kMinRepeat;
     } else if (curLen == nextLen) {
-      maxCount = 6, minCount = 3;
+      maxCount = kMaxRepeatPrevious, minCount = kMinRepeat;
     } else {
-      maxCount = 7, minCount = 4;
+      maxCount = kMaxRepeatPrevious + 1, minCount = kMinRepeat + 1;
     }
   }
 }
@@ -233,18 +239,19 @@ int THuffmanBlock::BuildLengthCode() {
   WalkLengths(distTree_, distTree_.maxCode, false);
   BuildCode(blTree_);
   int last;
-  for (last = kBitLengthSymbols - 1; last >= 3; --last)
+  for (last = kBitLengthSymbols - 1; last >= kMinBitLengthCodes - 1; --last)
     if (blLen_[kBitLengthOrder[last]] != 0) break;
-  if (last < 3) last = 3;
-  dynBits_ += 3 * (last + 1) + 5 + 5 + 4;
+  if (last < kMinBitLengthCodes - 1) last = kMinBitLengthCodes - 1;
+  dynBits_ += kBitLengthCodeBits * (last + 1) + kHlitBits + kHdistBits + kHclenBits;
   return last;
 }
 
 void THuffmanBlock::SendAllTrees(int lcodes, int dcodes, int blcodes) {
-  writer_.send_bits(static_cast<uint32_t>(lcodes - 257), 5);
-  writer_.send_bits(static_cast<uint32_t>(dcodes - 1), 5);
-  writer_.send_bits(static_cast<uint32_t>(blcodes - 4), 4);
-  for (int r = 0; r < blcodes; ++r) writer_.send_bits(blLen_[kBitLengthOrder[r]], 3);
+  writer_.send_bits(static_cast<uint32_t>(lcodes - kMinLitLenCodes), kHlitBits);
+  writer_.send_bits(static_cast<uint32_t>(dcodes - kMinDistCodes), kHdistBits);
+  writer_.send_bits(static_cast<uint32_t>(blcodes - kMinBitLengthCodes), kHclenBits);
+  for (int r = 0; r < blcodes; ++r)
+    writer_.send_bits(blLen_[kBitLengthOrder[r]], kBitLengthCodeBits);
   WalkLengths(litTree_, lcodes - 1, true);
   WalkLengths(distTree_, dcodes - 1, true);
 }
@@ -256,14 +263,16 @@ void THuffmanBlock::CompressBlock(const uint16_t* litCode, const uint8_t* litLen
   // Per block: the low 9 bits of a symbol word (a literal byte, or kMatchFlag with length
   // - 3) -> the code of the literal or of the length joined with the length's extra bits
   // (low 24 bits), and their bit count (high 8 bits). Every symbol starts with this code.
-  uint32_t head[2 * 256];
-  for (int c = 0; c < 256; ++c) head[c] = litCode[c] | (static_cast<uint32_t>(litLen[c]) << 24);
-  for (int lc = 0; lc < 256; ++lc) {
+  uint32_t head[kHeadEntries];
+  for (int c = 0; c < kLiterals; ++c)
+    head[c] = litCode[c] | (static_cast<uint32_t>(litLen[c]) << 24);
+  for (int lc = 0; lc <= static_cast<int>(kMaxMatch - kMinMatch); ++lc) {
     const int code = tables_.lengthCode[lc];
-    const int sym = code + kEndBlock + 1;
+    const int sym = code + kFirstLengthSymbol;
     const uint32_t bits = litLen[sym] + kExtraLengthBits[code];
-    head[256 + lc] = litCode[sym] | (static_cast<uint32_t>(lc - tables_.baseLength[code]) << litLen[sym]) |
-                     (bits << 24);
+    head[kMatchFlag + lc] = litCode[sym] |
+                            (static_cast<uint32_t>(lc - tables_.baseLength[code]) << litLen[sym]) |
+                            (bits << 24);
   }
   // Per block: distance code -> its code, the shift of its extra bits, their base and the
   // bits of both.
@@ -281,10 +290,10 @@ void THuffmanBlock::CompressBlock(const uint16_t* litCode, const uint8_t* litLen
   TBitWriter::TRun run(writer_);
   for (size_t i = 0; i < count; ++i) {
     const uint32_t sym = symbols[i];
-    const uint32_t first = head[sym & 0x1FF];
+    const uint32_t first = head[sym & (kHeadEntries - 1)];
     const unsigned firstBits = first >> 24;
     if (sym >= kMatchFlag) {
-      const unsigned code = (sym >> kCodeShift) & 0x1F;
+      const unsigned code = (sym >> kCodeShift) & kCodeMask;
       const unsigned dist = sym >> kDistShift;
       const uint64_t second = distHead[code] | ((dist - distBase[code]) << distShift[code]);
       run.Send((first & 0xFFFFFF) | (second << firstBits), firstBits + distBits[code]);
@@ -296,16 +305,18 @@ void THuffmanBlock::CompressBlock(const uint16_t* litCode, const uint8_t* litLen
 }
 
 void THuffmanBlock::CheckSize(uint64_t bits) const {
-  if (((bits + 7) >> 3) > 0xFFFFFFFFull) throw ECompressedSizeLimit();
+  // The archive records an entry's compressed size in 32 bits.
+  constexpr uint64_t kMaxEntryBytes = 0xFFFFFFFF;
+  if (((bits + 7) >> 3) > kMaxEntryBytes) throw ECompressedSizeLimit();
 }
 
 uint64_t THuffmanBlock::EmitBlock(const uint8_t* data, int32_t length, bool last) {
-  if (decisions_.InternalAttributes == 2) DetectText();
+  if (decisions_.InternalAttributes == TDeflateDecisions::kAttributesUnknown) DetectText();
   BuildCode(litTree_);
   BuildCode(distTree_);
   const int lastBLIndex = BuildLengthCode();
-  const uint32_t dynBytes = (dynBits_ + 3 + 7) >> 3;
-  const uint32_t fixedBytes = (fixedBits_ + 3 + 7) >> 3;
+  const uint32_t dynBytes = (dynBits_ + kBlockHeaderBits + 7) >> 3;
+  const uint32_t fixedBytes = (fixedBits_ + kBlockHeaderBits + 7) >> 3;
   const uint32_t best = fixedBytes <= dynBytes ? fixedBytes : dynBytes;
   const uint64_t len = static_cast<uint64_t>(length);
 
@@ -313,24 +324,25 @@ uint64_t THuffmanBlock::EmitBlock(const uint8_t* data, int32_t length, bool last
     // The whole entry stored: its bytes as they are, without any Deflate framing.
     writer_.copy_stored(data, static_cast<uint16_t>(length), false);
     compressedBits_ = len * 8;
-    decisions_.CompressionMethod = 0;
-  } else if (len + 4 <= best && data != nullptr) {
-    const uint64_t bits = ((compressedBits_ + 3 + 7) & ~uint64_t{7}) + (len + 4) * 8;
+    decisions_.CompressionMethod = TDeflateDecisions::kMethodStored;
+  } else if (len + kStoredHeaderBytes <= best && data != nullptr) {
+    const uint64_t bits =
+        ((compressedBits_ + kBlockHeaderBits + 7) & ~uint64_t{7}) + (len + kStoredHeaderBytes) * 8;
     CheckSize(bits);
-    writer_.send_bits(last ? 1 : 0, 3);
+    writer_.send_bits(BlockHeader(kBlockTypeStored, last), kBlockHeaderBits);
     compressedBits_ = bits;
     writer_.copy_stored(data, static_cast<uint16_t>(length), true);
   } else if (fixedBytes == best) {
-    const uint64_t bits = compressedBits_ + 3 + fixedBits_;
+    const uint64_t bits = compressedBits_ + kBlockHeaderBits + fixedBits_;
     CheckSize(bits);
-    writer_.send_bits(2 + (last ? 1 : 0), 3);
+    writer_.send_bits(BlockHeader(kBlockTypeFixed, last), kBlockHeaderBits);
     CompressBlock(tables_.fixedLitCode, tables_.fixedLitLen, tables_.fixedDistCode,
                   tables_.fixedDistLen);
     compressedBits_ = bits;
   } else {
-    const uint64_t bits = compressedBits_ + 3 + dynBits_;
+    const uint64_t bits = compressedBits_ + kBlockHeaderBits + dynBits_;
     CheckSize(bits);
-    writer_.send_bits(4 + (last ? 1 : 0), 3);
+    writer_.send_bits(BlockHeader(kBlockTypeDynamic, last), kBlockHeaderBits);
     SendAllTrees(litTree_.maxCode + 1, distTree_.maxCode + 1, lastBLIndex + 1);
     uint8_t litLen8[kLitLenSymbols];
     uint8_t distLen8[kDistCodes];
@@ -343,7 +355,7 @@ uint64_t THuffmanBlock::EmitBlock(const uint8_t* data, int32_t length, bool last
   if (last) {
     // Zero all of the window but its last byte, so that what a search reads beyond the
     // next entry's input is zeros or that entry's own bytes.
-    std::memset(window_, 0, 65535);
+    std::memset(window_, 0, TDeflateBuffers::kWindowSize - 1);
     writer_.align_bits();
     compressedBits_ += 7;
   }

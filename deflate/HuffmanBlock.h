@@ -35,7 +35,7 @@ class THuffmanBlock {
     const unsigned code = static_cast<unsigned>(tables_.DistCode(dist));
     symbols_[symCount_++] = kMatchFlag | lengthMinus3 | (code << kCodeShift) | (dist << kDistShift);
     ++matchCount_;
-    ++litFreq_[tables_.lengthCode[lengthMinus3] + kEndBlock + 1];
+    ++litFreq_[tables_.lengthCode[lengthMinus3] + kFirstLengthSymbol];
     ++distFreq_[code];
     return EndSymbol(blockInput);
   }
@@ -47,6 +47,8 @@ class THuffmanBlock {
 
  private:
   static constexpr int kHeapSize = 2 * kLitLenSymbols + 1;
+  // Levels up to this one never end a block early.
+  static constexpr int kLastLevelWithoutEarlyEnd = 2;
   // A symbol word: a literal is its byte; a match is length - 3 in the low 8 bits with
   // kMatchFlag set, its distance code (0 to 29) from bit kCodeShift on, and distance - 1
   // from bit kDistShift on. One word per symbol saves the separate flag bits and distance
@@ -54,7 +56,12 @@ class THuffmanBlock {
   // for the frequencies is not looked up again to write the block.
   static constexpr uint32_t kMatchFlag = 0x100;
   static constexpr unsigned kCodeShift = 9;
+  static constexpr unsigned kCodeMask = 0x1F;
   static constexpr unsigned kDistShift = 16;
+  // CompressBlock's first table, indexed by the low 9 bits of a symbol word: the literals,
+  // then kMatchFlag plus each length - 3.
+  static constexpr unsigned kHeadEntries = 2 * kMatchFlag;
+  static_assert(kMatchFlag == kLiterals && kMatchFlag + kMaxMatch - kMinMatch < kHeadEntries);
 
   // One Huffman tree under construction: frequencies, parents and then lengths, codes.
   struct Tree {
@@ -70,11 +77,16 @@ class THuffmanBlock {
     int maxCode;
   };
 
-  // The block can end only after a multiple of 4096 symbols (the early end) or after
-  // kMaxSymbols (32767, one short of a multiple); one test per symbol rules out all others.
+  // The block can end only after a multiple of kEarlyEndStep symbols (the early end) or
+  // after kMaxSymbols (32767, one short of a multiple); one test per symbol rules out all
+  // others.
+  static constexpr unsigned kEarlyEndStep = 4096;
+  static_assert((kMaxSymbols + 1) % kEarlyEndStep == 0);
   inline bool EndSymbol(int32_t blockInput) {
-    if (((symCount_ + 1) & 0xFFF) > 1) return false;
-    if ((symCount_ & 0xFFF) == 0 && level_ > 2 && EarlyEnd(blockInput)) return true;
+    if (((symCount_ + 1) & (kEarlyEndStep - 1)) > 1) return false;
+    if ((symCount_ & (kEarlyEndStep - 1)) == 0 && level_ > kLastLevelWithoutEarlyEnd &&
+        EarlyEnd(blockInput))
+      return true;
     return symCount_ == kMaxSymbols;  // matchCount_ <= symCount_ never reaches kMaxMatches
   }
   bool EarlyEnd(int32_t blockInput) const;
@@ -123,7 +135,7 @@ class THuffmanBlock {
   uint16_t blCode_[kBitLengthSymbols];
   Tree litTree_, distTree_, blTree_;
 
-  uint16_t countPerLength_[16] = {};
+  uint16_t countPerLength_[kMaxCodeLength + 1] = {};
   int heap_[kHeapSize];
   int heapLen_ = 0;
   int heapMax_ = 0;
