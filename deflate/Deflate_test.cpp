@@ -197,27 +197,28 @@ TEST(DeflateEngine, CandidatesExactlyAtTheDistanceLimit) {
   }
 }
 
-TEST(DeflateEngine, EmptyEntryIsStoredAsText) {
+// Entries that coding would not make smaller are stored whole at every level: their bytes
+// as they are, in one batch (none for an empty entry: the sink is never called for 0
+// bytes), method 0, and text for bytes that are text or absent.
+TEST(DeflateEngine, ShortEntriesAreStoredWhole) {
+  struct TCase {
+    std::string input;
+    std::vector<size_t> writes;
+  };
+  const TCase cases[] = {{"", {}}, {"abc", {3}}, {"a", {1}}};
   TDeflateBuffers buffers;
   TDeflater deflater;
-  for (int level = 1; level <= 9; ++level) {
-    const TOutcome out = RunEngine(deflater, buffers, "", level);
-    EXPECT_EQ(out.size, 0u);
-    EXPECT_TRUE(out.bytes.empty());
-    EXPECT_TRUE(out.writes.empty()) << "the sink is never called for 0 bytes";
-    EXPECT_EQ(out.decisions.CompressionMethod, 0);
-    EXPECT_EQ(out.decisions.InternalAttributes, 1);
+  for (const TCase& c : cases) {
+    for (int level = 1; level <= 9; ++level) {
+      const TOutcome out = RunEngine(deflater, buffers, c.input, level);
+      const std::string what = "\"" + c.input + "\" at level " + std::to_string(level);
+      EXPECT_EQ(out.bytes, c.input) << what;
+      EXPECT_EQ(out.size, c.input.size()) << what;
+      EXPECT_EQ(out.writes, c.writes) << what;
+      EXPECT_EQ(out.decisions.CompressionMethod, 0) << what;
+      EXPECT_EQ(out.decisions.InternalAttributes, 1) << what;
+    }
   }
-}
-
-TEST(DeflateEngine, ShortEntryIsStoredWhole) {
-  TDeflateBuffers buffers;
-  TDeflater deflater;
-  const TOutcome out = RunEngine(deflater, buffers, "abc", 6);
-  EXPECT_EQ(out.bytes, "abc");
-  EXPECT_EQ(out.size, 3u);
-  EXPECT_EQ(out.decisions.CompressionMethod, 0);
-  EXPECT_EQ(out.decisions.InternalAttributes, 1);
 }
 
 // More than one block of incompressible data: the first is a stored block, so the entry
