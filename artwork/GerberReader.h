@@ -1,0 +1,28 @@
+// Reads a Gerber file (RS-274X as the Gerber Layer Format Specification defines it, and the
+// deprecated commands old files still carry) into the geometry of Geometry.h, in millimetres.
+// Where the file does not state its coordinate format or unit, the reader assumes one and
+// says so in a note. A file it cannot read raises GerberError naming the file and line.
+//
+// Bounds: the geometry made is counted as it is made and stops at kGeometryBudgetBytes
+// (512 MiB; GeometryBudget.h), step-and-repeat copies and block flashes counted before they
+// are expanded. Beside the file's bytes, the reader holds at most that geometry, the spare
+// room of its growing lists (at most as much again) and one command at a time: under 1 GiB
+// for any file. Coordinates and sizes beyond kMaxCoordinateMm are errors.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "artwork/Geometry.h"
+#include "artwork/GeometryBudget.h"
+
+namespace artwork {
+
+// Ten metres: no board, panel or film is larger.
+constexpr double kMaxCoordinateMm = 10000;
+
+// `geometryBudgetBytes` lowers the bound (tests); it never needs raising.
+Artwork ReadGerber(std::string_view bytes, const std::string& fileName,
+                   size_t geometryBudgetBytes = kGeometryBudgetBytes);
+
+}  // namespace artwork
