@@ -179,6 +179,12 @@ constexpr NameRow kLibrePcbNames[] = {
     {"OUTLINES", K::Outline},
 };
 
+// P-CAD names its Gerber files after its layers; "Bot" is its short word for the bottom side.
+constexpr NameRow kPcadNames[] = {
+    {"Top Mask", K::TopMask},   {"Bot Mask", K::BottomMask},   {"Top Silk", K::TopSilk},
+    {"Bot Silk", K::BottomSilk}, {"Top Paste", K::TopPaste},   {"Bot Paste", K::BottomPaste},
+};
+
 constexpr ToolNames kTables[] = {
     {"", T::Unknown, E::NameCommonLayer, kCommonNames, {}},
     {"KiCad", T::KiCad, E::NameToolLayer, kKiCadNames, {}},
@@ -195,6 +201,7 @@ constexpr ToolNames kTables[] = {
     {"Xpedition", T::Mentor, E::NameToolLayer, kXpeditionNames, {}},
     {"Zuken", T::Zuken, E::NameToolFilm, kZukenNames, kZukenExtensions},
     {"LibrePCB", T::Unknown, E::NameToolLayer, kLibrePcbNames, {}},
+    {"P-CAD", T::Unknown, E::NameToolLayer, kPcadNames, {}},
 };
 
 constexpr const char* kDrawingWords[] = {
