@@ -10,7 +10,9 @@ that are no layer (drawings, reports, parameters) were given one.
                                           each written out to a temporary folder; the tool is
                                           the fixture's name
 In fixtures "none" marks a file that is no layer, "unknown" and "inner copper ?" a layer file
-that nothing in its folder places. Files that stay unknown or get a wrong function are listed.
+that nothing in its folder places. Files that stay unknown or get a wrong function are listed,
+and so are the files of an export that its truth does not name (drawings, inner groups) but
+that were given a layer.
 Exits 1 when any file gets a wrong function.
 """
 import collections, json, os, subprocess, sys, tempfile
@@ -87,11 +89,19 @@ def main():
         total.add(want, got, tool + "/" + name, evidence)
         scores.setdefault(tool, Score()).add(want, got, name, evidence, quiet=True)
 
+    untold = [0, 0]  # files no truth names, and those of them given a layer
+
     def score_folder(tool, folder, expected):
         files = recognised(cli, folder)
         for name, want in sorted(expected.items()):
             f = files.get(name, {})
             add_both(tool, name, "unknown" if want == "inner copper ?" else want, f.get("function"), f.get("evidence"))
+        for name, f in sorted(files.items()):
+            if name in expected: continue
+            untold[0] += 1
+            if f.get("function") is not None:
+                untold[1] += 1
+                print("untold   %-58s got %s (%s)" % (tool + "/" + name, f["function"], f.get("evidence")))
 
     if sys.argv[2] == "--fixtures":
         paths = []
@@ -111,6 +121,8 @@ def main():
     for tool, s in scores.items():
         print(s.line(tool))
     print(total.line("all"))
+    if untold[0]:
+        print("files the truth does not name: %d, given a layer %d" % tuple(untold))
     sys.exit(1 if total.wrong or total.no_layer_wrong else 0)
 
 
