@@ -1,0 +1,46 @@
+#include "artwork/LayerPicture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "artwork/PngWriter.h"
+
+namespace artwork {
+namespace {
+
+constexpr double kGerbvFramePadInch = 0.001;
+
+}  // namespace
+
+LayerFrame FrameLayer(const Box& extent, double dpi) {
+  LayerFrame frame;
+  if (extent.empty) return frame;
+  const double scale = dpi / kMillimetresPerInch;
+  // gerbv makes the picture a thousandth of an inch larger than the extent and cuts it to
+  // whole pixels; the extent's bottom left corner is the picture's, so what is cut or
+  // added lies at the top and on the right.
+  const double pad = kGerbvFramePadInch * dpi;
+  frame.width = std::max(1, static_cast<int>(extent.Width() * scale + pad));
+  frame.height = std::max(1, static_cast<int>(extent.Height() * scale + pad));
+  frame.transform.scale = scale;
+  frame.transform.originX = -extent.minX * scale;
+  frame.transform.originY = frame.height + extent.minY * scale;
+  return frame;
+}
+
+Raster RenderLayer(const Artwork& artwork, double dpi) {
+  const LayerFrame frame = FrameLayer(artwork.extent, dpi);
+  Raster raster(frame.width, frame.height);
+  raster.Draw(artwork, frame.transform);
+  return raster;
+}
+
+std::vector<uint8_t> RenderLayerPng(const Artwork& artwork, double dpi) {
+  const Raster raster = RenderLayer(artwork, dpi);
+  std::vector<uint8_t> grey(raster.Pixels().size());
+  std::transform(raster.Pixels().begin(), raster.Pixels().end(), grey.begin(),
+                 [](uint8_t cover) { return static_cast<uint8_t>(Raster::kFull - cover); });
+  return EncodePng(raster.Width(), raster.Height(), png::ColourType::Grey, grey.data());
+}
+
+}  // namespace artwork
