@@ -1,7 +1,7 @@
 // Focus: the layer panel of the Qt window as a user meets it: opened on the screen and clear
-// of the window's buttons wherever the window stands, Tab and Shift+Tab through its controls,
-// 关闭 and Escape that close it; and the window's place and the panel's open state remembered
-// beside the Option block, the designed place kept for a place no screen shows.
+// of the window's buttons wherever the window stands or goes, Tab and Shift+Tab through its
+// controls, 关闭 and Escape that close it; and the window's place and the panel's open state
+// remembered beside the Option block, the designed place kept for a place no screen shows.
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
@@ -38,6 +38,14 @@ TEST_F(WindowTest, ThePanelOpensOnTheScreenAndNeverOverTheButtons) {
     if (room) {
       EXPECT_FALSE(placed.intersects(w->frameGeometry())) << at.x() << "," << at.y();
     }
+  }
+  // Moving the window with the panel open: the panel gets out of the buttons' way.
+  for (const QPoint& at : places) {
+    w->move(at);
+    QApplication::processEvents();
+    const QRect placed = w->findChild<TLayerPanel*>()->frameGeometry();
+    EXPECT_TRUE(work.contains(placed)) << "moved to " << at.x() << "," << at.y();
+    EXPECT_FALSE(placed.intersects(Buttons(*w))) << "moved to " << at.x() << "," << at.y();
   }
 }
 

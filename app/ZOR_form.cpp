@@ -56,7 +56,8 @@ void TfrmZOR::MoveToRememberedPlace() {
   if (!rememberedPlace_) return;
   // Before the first show the frame is not known yet: the place itself stands for it.
   std::vector<TScreenRect> workAreas;
-  for (const QScreen* screen : QGuiApplication::screens()) workAreas.push_back(ScreenRectOf(screen->availableGeometry()));
+  for (const QScreen* screen : QGuiApplication::screens())
+    workAreas.push_back(ScreenRectOf(screen->availableGeometry()));
   if (!PlaceFitsOnAScreen(*rememberedPlace_, *rememberedPlace_, workAreas)) return;  // the designed place stays
   move(rememberedPlace_->left, rememberedPlace_->top);
   resize(rememberedPlace_->width, rememberedPlace_->height);
@@ -211,12 +212,35 @@ QRect TfrmZOR::PanelPlace() const {
   const auto framed = [&margins](TPanelSize size) {
     return TPanelSize{size.width + margins.left() + margins.right(), size.height + margins.top() + margins.bottom()};
   };
-  const QRect buttons(edtGenerate->mapToGlobal(QPoint(0, 0)), edtClose->mapToGlobal(edtClose->rect().bottomRight()));
-  const QScreen* onScreen = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  const TScreenRect at = PlacePanel(ScreenRectOf(onScreen->availableGeometry()), ScreenRectOf(frame),
-                                    ScreenRectOf(buttons), framed(TLayerPanel::WantedSize()),
+  const TScreenRect at = PlacePanel(WorkArea(), ScreenRectOf(frame), Buttons(), framed(TLayerPanel::WantedSize()),
                                     framed(TLayerPanel::SmallestSize()));
   return QRect(at.left, at.top, at.width, at.height).marginsRemoved(margins);
+}
+
+TScreenRect TfrmZOR::Buttons() const {
+  return ScreenRectOf(
+      QRect(edtGenerate->mapToGlobal(QPoint(0, 0)), edtClose->mapToGlobal(edtClose->rect().bottomRight())));
+}
+
+TScreenRect TfrmZOR::WorkArea() const {
+  const QScreen* onScreen = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  return ScreenRectOf(onScreen->availableGeometry());
+}
+
+void TfrmZOR::KeepPanelClear() {
+  if (layerPanel_ == nullptr || !layerPanel_->IsOpen() || isMinimized()) return;
+  if (PanelNeedsPlacing(WorkArea(), Buttons(), ScreenRectOf(layerPanel_->frameGeometry())))
+    layerPanel_->Open(PanelPlace(), false);
+}
+
+void TfrmZOR::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  KeepPanelClear();
+}
+
+void TfrmZOR::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  KeepPanelClear();
 }
 
 TLayerPanel* TfrmZOR::OpenLayerPanel(bool activate) {

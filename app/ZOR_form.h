@@ -87,6 +87,9 @@ class TfrmZOR : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Moved or resized: an open panel must still keep clear of the buttons.
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CreateControls();
@@ -106,6 +109,10 @@ class TfrmZOR : public QWidget {
   TScreenRect CurrentPlace() const;
   void MoveToRememberedPlace();
   QRect PanelPlace() const;
+  TScreenRect Buttons() const;   // 执行 and 关闭, in global coordinates
+  TScreenRect WorkArea() const;  // of the screen the window is on
+  // Places the open panel anew when the window has brought its buttons under it.
+  void KeepPanelClear();
 
   std::string executablePath_;
   TSettingsLocation settingsLocation_;  // beside the program or in the user's folder

@@ -110,3 +110,7 @@ TScreenRect PlacePanel(const TScreenRect& workArea, const TScreenRect& window, c
   if (widest) return *widest;
   return AwayFromTheButtons(workArea, window, buttons, wanted, smallest);
 }
+
+bool PanelNeedsPlacing(const TScreenRect& workArea, const TScreenRect& buttons, const TScreenRect& panel) {
+  return !Contains(workArea, panel) || !Intersection(panel, buttons).Empty();
+}

@@ -18,3 +18,8 @@ inline constexpr int kPanelGap = 8;
 // smallest: the least it may be narrowed to. All in screen pixels; returns the panel's frame.
 TScreenRect PlacePanel(const TScreenRect& workArea, const TScreenRect& window, const TScreenRect& buttons,
                        TPanelSize wanted, TPanelSize smallest);
+
+// True when an open panel at `panel` must be placed anew: the window has moved or grown so
+// that the panel covers its buttons, or the panel no longer lies whole on the work area.
+// A panel that keeps clear of both stays where it is (the user may have put it there).
+bool PanelNeedsPlacing(const TScreenRect& workArea, const TScreenRect& buttons, const TScreenRect& panel);

@@ -65,6 +65,22 @@ TEST(PanelPlacement, WithoutRoomOnAnySideItCoversTheLeastAndNeverTheButtons) {
   EXPECT_LT(Intersection(placed, window).Area(), window.Area() / 2);
 }
 
+TEST(PanelPlacement, AnOpenPanelMovesOnlyWhenTheWindowBringsItsButtonsUnderItOrItLeavesTheScreen) {
+  const TScreenRect work{0, 0, 1366, 728};
+  const TScreenRect panel{700, 100, 576, 562};
+  struct Case {
+    const char* what;
+    TScreenRect window;
+    bool placeAgain;
+  } cases[] = {
+      {"the window left of the panel", WindowAt(50, 100), false},
+      {"the window partly under the panel, its buttons clear below it", WindowAt(650, 400, 617, 320), false},
+      {"the window moved so that its buttons are under the panel", WindowAt(700, 100), true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PanelNeedsPlacing(work, ButtonsOf(c.window), panel), c.placeAgain) << c.what;
+  EXPECT_TRUE(PanelNeedsPlacing({0, 0, 1024, 728}, ButtonsOf(WindowAt(0, 0)), panel)) << "a smaller screen";
+}
+
 TEST(PanelPlacement, AlwaysWholeOnTheScreenAndClearOfTheButtons) {
   const TScreenRect screens[] = {{0, 0, 1024, 728}, {0, 0, 1280, 760}, {0, 0, 1366, 728}, {0, 30, 1920, 1050}};
   for (const TScreenRect& work : screens) {

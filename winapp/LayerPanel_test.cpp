@@ -1,5 +1,5 @@
 // Focus: the layer panel of the Windows window as a user meets it: opened on the screen and
-// clear of the window's buttons wherever the window stands, Tab and Shift+Tab through its
+// clear of the window's buttons wherever the window stands or goes, Tab and Shift+Tab through its
 // controls, 关闭 and Escape that close it, no caption glyph to draw; and the window's place
 // and the panel's open state remembered beside the Option block, the designed place kept
 // for a place no screen shows.
@@ -61,6 +61,13 @@ TEST_F(WindowTest, ThePanelOpensOnTheScreenAndNeverOverTheButtons) {
     if (at.left - work.left >= least || work.Right() - at.Right() >= least) {
       EXPECT_TRUE(Intersection(panel, FrameOf(w.Handle())).Empty()) << where;
     }
+  }
+  // Moving the window with the panel open: the panel gets out of the buttons' way.
+  for (const TScreenRect& at : places) {
+    SetWindowPos(w.Handle(), nullptr, at.left, at.top, at.width, at.height, SWP_NOZORDER);
+    const TScreenRect panel = FrameOf(w.LayerPanel()->Handle());
+    EXPECT_TRUE(Contains(work, panel)) << "moved to " << at.left << "," << at.top;
+    EXPECT_TRUE(Intersection(panel, Buttons(w)).Empty()) << "moved to " << at.left << "," << at.top;
   }
 }
 

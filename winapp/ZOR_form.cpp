@@ -288,13 +288,23 @@ void TfrmZOR::RefreshPreview() {
   if (layerPanel_ != nullptr) layerPanel_->ShowPreview(shown);
 }
 
-TScreenRect TfrmZOR::PanelPlace() const {
+TScreenRect TfrmZOR::Buttons() const {
   RECT generate, close, buttons;
   GetWindowRect(edtGenerate, &generate);
   GetWindowRect(edtClose, &close);
   UnionRect(&buttons, &generate, &close);
-  return PlacePanel(WorkAreaOf(frmZOR_), FrameOf(frmZOR_), ScreenRectOf(buttons), layerPanel_->WantedFrame(),
+  return ScreenRectOf(buttons);
+}
+
+TScreenRect TfrmZOR::PanelPlace() const {
+  return PlacePanel(WorkAreaOf(frmZOR_), FrameOf(frmZOR_), Buttons(), layerPanel_->WantedFrame(),
                     layerPanel_->SmallestFrame());
+}
+
+void TfrmZOR::KeepPanelClear() {
+  if (layerPanel_ == nullptr || !layerPanel_->IsOpen() || IsIconic(frmZOR_)) return;
+  if (PanelNeedsPlacing(WorkAreaOf(frmZOR_), Buttons(), FrameOf(layerPanel_->Handle())))
+    layerPanel_->Open(PanelPlace(), false);
 }
 
 TLayerPanel& TfrmZOR::OpenLayerPanel(bool activate) {
@@ -402,6 +412,13 @@ LRESULT TfrmZOR::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SIZE:
       LayOut();
       return 0;
+    case WM_WINDOWPOSCHANGED: {
+      // Moved or resized: an open panel must still keep clear of the buttons, where the
+      // default handling's WM_SIZE has laid them out.
+      const LRESULT result = DefWindowProcW(frmZOR_, msg, wp, lp);
+      KeepPanelClear();
+      return result;
+    }
     case WM_GETMINMAXINFO: {
       // The designed size is the smallest at which no two controls overlap.
       const TExtent outer = OuterExtent(kDesignedClient);

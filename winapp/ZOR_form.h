@@ -115,7 +115,10 @@ class TfrmZOR {
   TScreenRect CurrentPlace() const;
   TScreenRect FrameFor(const TScreenRect& place) const;
   void MoveToRememberedPlace();
+  TScreenRect Buttons() const;  // 执行 and 关闭, in screen coordinates
   TScreenRect PanelPlace() const;
+  // Places the open panel anew when the window has brought its buttons under it.
+  void KeepPanelClear();
   void FormCreate();
   void FormDestroy();
   void LoadSettings();
