@@ -15,6 +15,17 @@ inline uint8_t MulDiv255(unsigned x, unsigned y) {
   return static_cast<uint8_t>((v + (v >> 8)) >> 8);
 }
 
+// The painted part of a pixel whose area average of the winding number is `winding`.
+template <Raster::FillRule rule>
+inline float CoverOf(float winding) {
+  if constexpr (rule == Raster::FillRule::NonZero) {
+    return std::min(1.0f, std::abs(winding));  // wound once or more: inside
+  } else {
+    // Odd windings inside, even outside: a triangle wave of period 2.
+    return 1 - std::abs(1 - std::fmod(std::abs(winding), 2.0f));
+  }
+}
+
 }  // namespace
 
 Raster::Raster(int width, int height)
@@ -34,7 +45,7 @@ void Raster::FillHoles(const std::vector<Hole>& holes, const PixelTransform& t,
   }
 }
 
-void Raster::Fill(const Shape& shape, const PixelTransform& t) {
+void Raster::Fill(const Shape& shape, const PixelTransform& t, FillRule rule) {
   flattener_.Flatten(shape, t);
   if (flattener_.Points().empty()) return;
   // Only the shape's bounding box inside the picture is touched.
@@ -57,7 +68,11 @@ void Raster::Fill(const Shape& shape, const PixelTransform& t) {
       AccumulateLine(points[i], points[i + 1 < end ? i + 1 : first]);
     }
   }
-  Composite(shape.polarity);
+  if (rule == FillRule::NonZero) {
+    Composite<FillRule::NonZero>(shape.polarity);
+  } else {
+    Composite<FillRule::EvenOdd>(shape.polarity);
+  }
 }
 
 // Adds the signed area one edge covers to the cells of the rows it crosses (the scanline
@@ -124,6 +139,7 @@ void Raster::AccumulateLine(PixelPoint a, PixelPoint b) {
   }
 }
 
+template <Raster::FillRule rule>
 void Raster::Composite(Polarity polarity) {
   const int stride = boxWidth_ + 2;
   for (int row = 0; row < boxHeight_; ++row) {
@@ -133,8 +149,7 @@ void Raster::Composite(Polarity polarity) {
     for (int i = 0; i < boxWidth_; ++i) {
       sum += cell[i];
       cell[i] = 0;
-      // |winding| of 1 or more is inside by the non-zero rule.
-      const float cover = std::min(1.0f, std::abs(sum));
+      const float cover = CoverOf<rule>(sum);
       const unsigned c = static_cast<unsigned>(cover * 255 + 0.5f);
       if (c == 0) continue;  // most of a shape's box around its edges
       if (polarity == Polarity::Dark) {

@@ -26,8 +26,13 @@ class Raster {
   const uint8_t* Row(int y) const { return &pixels_[Index(0, y)]; }
   const std::vector<uint8_t>& Pixels() const { return pixels_; }
 
+  // Which points a shape's contours enclose: those they wind around at all (the rule of
+  // Gerber shapes), or those they wind around an odd number of times (a board outline's
+  // loops, whose cut-outs may run either way round).
+  enum class FillRule : uint8_t { NonZero, EvenOdd };
+
   // Composites one shape, with its polarity, over the picture.
-  void Fill(const Shape& shape, const PixelTransform& t);
+  void Fill(const Shape& shape, const PixelTransform& t, FillRule rule = FillRule::NonZero);
   // Composites every shape of the artwork in file order, then its holes, dark.
   void Draw(const Artwork& artwork, const PixelTransform& t);
   // Composites each hole (or slot) with the given polarity.
@@ -36,6 +41,7 @@ class Raster {
  private:
   size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
   void AccumulateLine(PixelPoint a, PixelPoint b);
+  template <FillRule rule>
   void Composite(Polarity polarity);
 
   int width_ = 0, height_ = 0;

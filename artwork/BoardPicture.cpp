@@ -1,0 +1,146 @@
+#include "artwork/BoardPicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "artwork/OutlineLoops.h"
+#include "artwork/PngWriter.h"
+#include "artwork/Raster.h"
+
+namespace artwork {
+namespace {
+
+Shape BoxShape(const Box& box) {
+  Path p;
+  p.start = {box.minX, box.minY};
+  for (Point to : {Point{box.maxX, box.minY}, Point{box.maxX, box.maxY},
+                   Point{box.minX, box.maxY}, Point{box.minX, box.minY}}) {
+    p.segments.push_back({to, false, {}, false});
+  }
+  return Shape{{p}, Polarity::Dark};
+}
+
+// The substrate: inside the outline's closed loops (a cut-out is a loop inside another),
+// or the outline's own filled shapes when it draws regions instead of lines, or the box.
+void DrawSubstrate(Raster& raster, const BoardLayers& layers, const Box& extent,
+                   const PixelTransform& t) {
+  if (layers.outline != nullptr) {
+    std::vector<Path> loops = OutlineLoops(layers.outline->strokes);
+    if (!loops.empty()) {
+      raster.Fill(Shape{std::move(loops), Polarity::Dark}, t, Raster::FillRule::EvenOdd);
+      return;
+    }
+    if (layers.outline->strokes.empty() && !layers.outline->shapes.empty()) {
+      raster.Draw(*layers.outline, t);
+      return;
+    }
+  }
+  raster.Fill(BoxShape(extent), t);
+}
+
+std::optional<Raster> DrawLayer(const Artwork* layer, int width, int height,
+                                const PixelTransform& t) {
+  if (layer == nullptr) return std::nullopt;
+  Raster raster(width, height);
+  raster.Draw(*layer, t);
+  return raster;
+}
+
+// a * (255 - t) + b * t, over 255 and rounded: one channel of a blend by coverage t.
+inline uint8_t Blend(uint8_t a, uint8_t b, unsigned t) {
+  // The sum stays under 2^16, where adding the high byte and shifting by 8 divides by 255
+  // with rounding, without a division.
+  const unsigned v = a * (Raster::kFull - t) + b * t + 128;
+  return static_cast<uint8_t>((v + (v >> 8)) >> 8);
+}
+
+inline Rgb Blend(Rgb a, Rgb b, unsigned t) {
+  return {Blend(a.r, b.r, t), Blend(a.g, b.g, t), Blend(a.b, b.b, t)};
+}
+
+struct Coverages {
+  const Raster& board;
+  const Raster* copper;
+  const Raster* maskOpen;  // nothing: open everywhere
+  const Raster* silk;
+  const Raster& holes;
+};
+
+// Layers each pixel from the bottom up: copper under mask or finish in the openings,
+// silk over both, the board over the background, the holes through it all.
+void Compose(const Coverages& c, const BoardColours& colours, RgbPicture& picture) {
+  uint8_t* out = picture.rgb.data();
+  const size_t count = static_cast<size_t>(picture.width) * picture.height;
+  const uint8_t* board = c.board.Pixels().data();
+  const uint8_t* holes = c.holes.Pixels().data();
+  for (size_t i = 0; i < count; ++i, out += 3) {
+    Rgb colour = colours.background;
+    // Off the board or through a hole is most of what a board's box holds around it.
+    if (board[i] != 0 && holes[i] != Raster::kFull) {
+      const unsigned copper = c.copper ? c.copper->Pixels()[i] : 0;
+      const unsigned open = c.maskOpen ? c.maskOpen->Pixels()[i] : Raster::kFull;
+      const Rgb underMask = Blend(colours.maskOnSubstrate, colours.maskOnCopper, copper);
+      const Rgb bare = Blend(colours.substrate, colours.finish, copper);
+      Rgb top = Blend(underMask, bare, open);
+      if (c.silk) top = Blend(top, colours.silk, c.silk->Pixels()[i]);
+      colour = Blend(Blend(colours.background, top, board[i]), colours.background, holes[i]);
+    }
+    out[0] = colour.r;
+    out[1] = colour.g;
+    out[2] = colour.b;
+  }
+}
+
+}  // namespace
+
+Box BoardExtent(const BoardLayers& layers) {
+  if (layers.outline != nullptr && !layers.outline->extent.empty) return layers.outline->extent;
+  Box box;
+  for (const Artwork* copper : {layers.topCopper, layers.bottomCopper}) {
+    if (copper != nullptr) box.Add(copper->extent);
+  }
+  if (!box.empty) return box;
+  for (const Artwork* other : {layers.topMask, layers.bottomMask, layers.topSilk, layers.bottomSilk}) {
+    if (other != nullptr) box.Add(other->extent);
+  }
+  for (const Artwork* drill : layers.drills) {
+    if (drill != nullptr) box.Add(drill->extent);
+  }
+  return box;
+}
+
+RgbPicture DrawBoard(const BoardLayers& layers, BoardSide side, int widthPixels,
+                     const BoardColours& colours) {
+  RgbPicture picture;
+  const Box extent = BoardExtent(layers);
+  picture.width = std::max(1, widthPixels);
+  const double scale = extent.Width() > 0 ? picture.width / extent.Width() : 1;
+  picture.height = std::max(1, static_cast<int>(std::lround(extent.Height() * scale)));
+  picture.rgb.resize(static_cast<size_t>(picture.width) * picture.height * 3);
+  const int w = picture.width, h = picture.height;
+  const bool bottom = side == BoardSide::Bottom;
+  const PixelTransform t = PixelTransform::Framing(extent, scale, bottom);
+
+  Raster board(w, h), holes(w, h);
+  if (!extent.empty) DrawSubstrate(board, layers, extent, t);
+  for (const Artwork* drill : layers.drills) {
+    if (drill != nullptr) holes.Draw(*drill, t);
+  }
+  const std::optional<Raster> copper =
+      DrawLayer(bottom ? layers.bottomCopper : layers.topCopper, w, h, t);
+  const std::optional<Raster> mask = DrawLayer(bottom ? layers.bottomMask : layers.topMask, w, h, t);
+  const std::optional<Raster> silk = DrawLayer(bottom ? layers.bottomSilk : layers.topSilk, w, h, t);
+  Compose({board, copper ? &*copper : nullptr, mask ? &*mask : nullptr, silk ? &*silk : nullptr,
+           holes},
+          colours, picture);
+  return picture;
+}
+
+std::vector<uint8_t> RenderBoardPng(const BoardLayers& layers, BoardSide side, int widthPixels,
+                                    const BoardColours& colours) {
+  const RgbPicture picture = DrawBoard(layers, side, widthPixels, colours);
+  return EncodePng(picture.width, picture.height, png::ColourType::Rgb, picture.rgb.data());
+}
+
+}  // namespace artwork
