@@ -247,11 +247,11 @@ TEST(NameTables, ASeriesFromTwoBesideTheToolsTopCopperHoldsTheInnerLayers) {
 
   platform::testing::TempDir dir;
   for (const char* name : {"EtchLayerTop.gdo", "L02.gdo", "L03.gdo", "EtchLayerBottom.gdo"}) dir.Write(name, g);
-  for (const RecognisedFile& file : RecogniseFolder(dir.Path())) {
-    if (file.name == "L03.gdo")
-      EXPECT_EQ(EvidenceText(file.evidence),
-                "file name: Xpedition layer name L3 in a series of 4 copper layers numbered from the top");
-  }
+  const std::vector<RecognisedFile> files = RecogniseFolder(dir.Path());
+  ASSERT_EQ(files.size(), 4u);
+  EXPECT_EQ(files[3].name, "L03.gdo");
+  EXPECT_EQ(EvidenceText(files[3].evidence),
+            "file name: Xpedition layer name L3 in a series of 4 copper layers numbered from the top");
 }
 
 // The tool the header names picks its own table, and keeps an extension that other tools

@@ -97,8 +97,9 @@ TEST(ToolExports, DrillFilesAreExcellonInEveryDialect) {
     const std::vector<ExportFile> files = Parse(bytes);
     const std::vector<RecognisedFile> recognised = Recognise(files);
     for (size_t i = 0; i < files.size(); ++i) {
-      if (files[i].expected.rfind("drill", 0) == 0)
+      if (files[i].expected.rfind("drill", 0) == 0) {
         EXPECT_EQ(recognised[i].kind, FileKind::Excellon) << fixture << ": " << files[i].name;
+      }
     }
   }
 }
