@@ -67,28 +67,53 @@ struct Coverages {
   const Raster& holes;
 };
 
-// Layers each pixel from the bottom up: copper under mask or finish in the openings,
-// silk over both, the board over the background, the holes through it all.
+// One pixel's colour, layered from the bottom up: copper under the mask or the finish in
+// its openings, silk over both, the board over the background, the holes through it all.
+Rgb PixelColour(const BoardColours& colours, unsigned board, unsigned copper, unsigned open,
+                unsigned silk, unsigned hole) {
+  const Rgb underMask = Blend(colours.maskOnSubstrate, colours.maskOnCopper, copper);
+  const Rgb bare = Blend(colours.substrate, colours.finish, copper);
+  const Rgb top = Blend(Blend(underMask, bare, open), colours.silk, silk);
+  return Blend(Blend(colours.background, top, board), colours.background, hole);
+}
+
+// Each coverage wholly on or off: one bit each in this order indexes the colours of
+// those pixels, worked out once.
+enum CoverBit : unsigned { kBoardBit = 1, kCopperBit = 2, kOpenBit = 4, kSilkBit = 8, kHoleBit = 16 };
+constexpr unsigned kCoverCombinations = 32;
+
 void Compose(const Coverages& c, const BoardColours& colours, RgbPicture& picture) {
+  Rgb solid[kCoverCombinations];
+  for (unsigned k = 0; k < kCoverCombinations; ++k) {
+    auto full = [k](unsigned bit) { return k & bit ? Raster::kFull : 0u; };
+    solid[k] = PixelColour(colours, full(kBoardBit), full(kCopperBit), full(kOpenBit),
+                           full(kSilkBit), full(kHoleBit));
+  }
+  // A missing layer reads as a row of zeros (an absent mask as all open).
+  const std::vector<uint8_t> zeros(picture.width, 0), ones(picture.width, Raster::kFull);
   uint8_t* out = picture.rgb.data();
-  const size_t count = static_cast<size_t>(picture.width) * picture.height;
-  const uint8_t* board = c.board.Pixels().data();
-  const uint8_t* holes = c.holes.Pixels().data();
-  for (size_t i = 0; i < count; ++i, out += 3) {
-    Rgb colour = colours.background;
-    // Off the board or through a hole is most of what a board's box holds around it.
-    if (board[i] != 0 && holes[i] != Raster::kFull) {
-      const unsigned copper = c.copper ? c.copper->Pixels()[i] : 0;
-      const unsigned open = c.maskOpen ? c.maskOpen->Pixels()[i] : Raster::kFull;
-      const Rgb underMask = Blend(colours.maskOnSubstrate, colours.maskOnCopper, copper);
-      const Rgb bare = Blend(colours.substrate, colours.finish, copper);
-      Rgb top = Blend(underMask, bare, open);
-      if (c.silk) top = Blend(top, colours.silk, c.silk->Pixels()[i]);
-      colour = Blend(Blend(colours.background, top, board[i]), colours.background, holes[i]);
+  for (int y = 0; y < picture.height; ++y) {
+    const uint8_t* board = c.board.Row(y);
+    const uint8_t* hole = c.holes.Row(y);
+    const uint8_t* copper = c.copper ? c.copper->Row(y) : zeros.data();
+    const uint8_t* open = c.maskOpen ? c.maskOpen->Row(y) : ones.data();
+    const uint8_t* silk = c.silk ? c.silk->Row(y) : zeros.data();
+    for (int x = 0; x < picture.width; ++x, out += 3) {
+      const unsigned b = board[x], cu = copper[x], o = open[x], s = silk[x], h = hole[x];
+      // Nearly every pixel is away from any edge: 0 and 255 are the only values v with
+      // (v + 1) & 0xFE zero, so one test finds them and the table gives their colour.
+      const bool pure = (((b + 1) | (cu + 1) | (o + 1) | (s + 1) | (h + 1)) & 0xFE) == 0;
+      Rgb colour;
+      if (pure) {
+        colour = solid[(b & kBoardBit) | (cu & kCopperBit) | (o & kOpenBit) | (s & kSilkBit) |
+                       (h & kHoleBit)];
+      } else {
+        colour = PixelColour(colours, b, cu, o, s, h);
+      }
+      out[0] = colour.r;
+      out[1] = colour.g;
+      out[2] = colour.b;
     }
-    out[0] = colour.r;
-    out[1] = colour.g;
-    out[2] = colour.b;
   }
 }
 

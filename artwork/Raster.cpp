@@ -59,6 +59,7 @@ void Raster::Fill(const Shape& shape, const PixelTransform& t, FillRule rule) {
   if (boxWidth_ <= 0 || boxHeight_ <= 0) return;
   const size_t cellCount = static_cast<size_t>(boxWidth_ + 2) * boxHeight_;
   if (cells_.size() < cellCount) cells_.resize(cellCount, 0.0f);
+  spans_.assign(boxHeight_, Span{boxWidth_ + 2, -1});
 
   const std::vector<PixelPoint>& points = flattener_.Points();
   for (size_t p = 0; p < flattener_.PolygonCount(); ++p) {
@@ -108,6 +109,9 @@ void Raster::AccumulateLine(PixelPoint a, PixelPoint b) {
     const double leftFloor = std::floor(left);
     const int i0 = static_cast<int>(leftFloor);
     const double rightCeil = std::ceil(right);
+    Span& span = spans_[row];
+    span.first = std::min(span.first, i0);
+    span.last = std::max(span.last, std::max(i0 + 1, static_cast<int>(rightCeil)));
     if (rightCeil <= leftFloor + 1) {
       // Within one column: the part of the pixel right of the edge's mid point is covered.
       const float mid = static_cast<float>(0.5 * (x + xNext) - leftFloor);
@@ -143,10 +147,13 @@ template <Raster::FillRule rule>
 void Raster::Composite(Polarity polarity) {
   const int stride = boxWidth_ + 2;
   for (int row = 0; row < boxHeight_; ++row) {
+    const Span span = spans_[row];
+    if (span.last < span.first) continue;  // no edge crosses this row
     float* cell = &cells_[static_cast<size_t>(row) * stride];
     uint8_t* out = &pixels_[Index(boxX_, boxY_ + row)];
+    const int end = std::min(span.last + 1, boxWidth_);
     float sum = 0;
-    for (int i = 0; i < boxWidth_; ++i) {
+    for (int i = span.first; i < end; ++i) {
       sum += cell[i];
       cell[i] = 0;
       const float cover = CoverOf<rule>(sum);
@@ -158,8 +165,8 @@ void Raster::Composite(Polarity polarity) {
         out[i] = c == kFull ? 0 : MulDiv255(out[i], kFull - c);
       }
     }
-    cell[boxWidth_] = 0;
-    cell[boxWidth_ + 1] = 0;
+    // The cells past the box that edges at its right side wrote to.
+    for (int i = end; i <= span.last; ++i) cell[i] = 0;
   }
 }
 

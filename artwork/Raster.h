@@ -52,6 +52,14 @@ class Raster {
   // change of signed coverage from the cell before it in the row; a row's running sum is
   // the coverage. Zero between shapes: the compositing sweep clears what it reads.
   std::vector<float> cells_;
+  // Per row of the box, the first and last cell an edge touched: left of the first the
+  // running sum is zero, right of the last it is back to zero (the contours are closed),
+  // so the sweep visits only the span between. A thin diagonal track's box is mostly
+  // outside its rows' spans.
+  struct Span {
+    int first, last;
+  };
+  std::vector<Span> spans_;
   int boxX_ = 0, boxY_ = 0, boxWidth_ = 0, boxHeight_ = 0;
 };
 
