@@ -6,9 +6,10 @@ that are no layer (drawings, reports, parameters) were given one.
   score_tools.py TAVELO_CLI EXPORTS_DIR   real exports with their truth-*.json (make_exports.sh);
                                           the tool is the first folder below EXPORTS_DIR
   score_tools.py TAVELO_CLI --fixtures DIR...  fixture files (*.txt, "=== name | function"
-                                          sections, as in testing/exports and testing/tool-exports),
-                                          each written out to a temporary folder; the tool is
-                                          the fixture's name
+                                          sections, as in testing/tool-exports), each written out
+                                          to a temporary folder; the tool is the fixture's name.
+                                          (The fixtures of testing/exports mark drawings
+                                          "unknown", so there they count as unknown layers.)
 In fixtures "none" marks a file that is no layer, "unknown" and "inner copper ?" a layer file
 that nothing in its folder places. Files that stay unknown or get a wrong function are listed,
 and so are the files of an export that its truth does not name (drawings, inner groups) but
