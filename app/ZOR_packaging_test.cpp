@@ -135,17 +135,18 @@ TEST_F(PackagingTest, SecondExecuteInTheSameMinuteUpdatesTheArchive) {
   EXPECT_EQ(PythonEntries(archive), "GTO\nGTL\nContect.txt\nGBL\nTXT\n");
 }
 
-TEST_F(PackagingTest, NameThatCannotBeAFileNameEndsExecuteWithTheError) {
+TEST_F(PackagingTest, NameThatCannotBeAFileNameEndsExecuteBeforeAnythingIsRenamed) {
   dir.Write("board/PCB1.GTL", "G04*\n");
   auto w = BoardWindow(7);
-  w->edtPerson->setText("no/such");  // a folder that does not exist
+  w->edtPerson->setText("no/such");  // would name a folder inside the board's
   w->edtGenerateClick();
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].rfind("Cannot create file \"" + board + "no/such-2024-01-02-1507.zip\"", 0), 0u)
-      << errors[0];
+  // The message ends in a quote, so the box adds no full stop.
+  EXPECT_EQ(errors[0], "姓名含有文件名不能用的字符 /，压缩包无法建立：\"no/such\"");
   EXPECT_TRUE(messages.empty());
-  EXPECT_TRUE(platform::FileExists(board + "GTL"));
-  EXPECT_TRUE(platform::FileExists(board + "Contect.txt"));
+  EXPECT_TRUE(platform::FileExists(board + "PCB1.GTL"));  // the folder as it was
+  EXPECT_FALSE(platform::FileExists(board + "GTL"));
+  EXPECT_FALSE(platform::FileExists(board + "Contect.txt"));
   EXPECT_EQ(platform::ListFolder(board, "*.zip").size(), 0u);
 }
 
