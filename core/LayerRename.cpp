@@ -1,5 +1,6 @@
 #include "core/LayerRename.h"
 
+#include "platform/Ascii.h"
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
@@ -8,17 +9,6 @@ namespace {
 
 constexpr size_t kSniffBytes = 4096;
 const char kContactSheetName[] = "Contect.txt";
-
-bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 std::string ReadHead(const std::string& path) {
   try {
@@ -78,7 +68,7 @@ std::string ChooseLayerFileAmong(const std::string& folder, const std::vector<pl
   std::string first;
   for (const auto& entry : listing) {
     if (!platform::WildcardMatch(pattern, entry.name)) continue;
-    if (!entry.IsPlainFile() || EqualsIgnoringAsciiCase(entry.name, kContactSheetName)) continue;
+    if (!entry.IsPlainFile() || platform::EqualsIgnoringAsciiCase(entry.name, kContactSheetName)) continue;
     if (LooksLikeLayerFormat(folder + entry.name, code)) return entry.name;
     if (first.empty()) first = entry.name;
   }

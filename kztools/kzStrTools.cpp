@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/Ascii.h"
 #include "platform/Exception.h"
 
 namespace {
@@ -97,13 +98,7 @@ uint32_t NameHash(std::string_view text) {
   return h;
 }
 
-std::string StrUpperAscii(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
-}
+std::string StrUpperAscii(std::string_view text) { return platform::AsciiUppered(text); }
 
 void InitUpperTable() {
   // The byte values in order, upper-cased in place: entry b is then the image of b.

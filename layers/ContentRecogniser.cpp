@@ -55,7 +55,7 @@ MaybeFinding FindX2Attribute(std::string_view head) {
   // them among many kilobytes of coordinates.
   for (size_t at = head.find('%'); at != std::string_view::npos; at = head.find('%', at + 1)) {
     const std::string_view rest = head.substr(at + 1);
-    if (!StartsWithIgnoringCase(rest, kFileFunction)) continue;
+    if (!StartsWithIgnoringAsciiCase(rest, kFileFunction)) continue;
     std::string_view value = AttributeValue(rest.substr(kFileFunction.size()));
     return FromX2Value(value, {EvidenceKind::X2Attribute, {Quotable(value)}});
   }
@@ -67,13 +67,13 @@ MaybeFinding FindX2Comment(const std::vector<std::string_view>& headLines) {
   for (std::string_view line : headLines) {
     std::string_view text = TrimBlanks(line);
     std::string_view lead;
-    if (StartsWithIgnoringCase(text, "G04")) lead = text.substr(0, 3);
+    if (StartsWithIgnoringAsciiCase(text, "G04")) lead = text.substr(0, 3);
     else if (!text.empty() && text[0] == ';') lead = text.substr(0, 1);
     else continue;
     std::string_view rest = TrimBlanks(text.substr(lead.size()));
     if (rest.substr(0, 3) != "#@!") continue;
     rest = TrimBlanks(rest.substr(3));
-    if (!StartsWithIgnoringCase(rest, kFileFunction)) continue;
+    if (!StartsWithIgnoringAsciiCase(rest, kFileFunction)) continue;
     std::string_view value = AttributeValue(rest.substr(kFileFunction.size()));
     std::string end = lead == ";" ? "" : "*";
     const std::string comment = std::string(lead) + " #@! TF.FileFunction," + Quotable(value) + end;

@@ -60,7 +60,7 @@ Plating HoleSizePlating(std::string_view comment) {
   const std::vector<std::string_view> words = Words(comment);
   size_t first = 0;
   if (!words.empty() && words[0].size() >= 2 && words[0][0] == 'T' && IsDigit(words[0][1])) first = 1;
-  if (words.size() <= first || !EqualsIgnoringCase(words[first], "HOLESIZE")) return Plating::None;
+  if (words.size() <= first || !EqualsIgnoringAsciiCase(words[first], "HOLESIZE")) return Plating::None;
   for (size_t i = first + 1; i < words.size(); ++i) {
     const std::string word = Squeezed(words[i]);
     if (word == "PLATED") return Plating::Plated;
@@ -74,10 +74,10 @@ Plating HoleSizePlating(std::string_view comment) {
 Plating ToolAttributePlating(std::string_view comment) {
   constexpr std::string_view kAperFunction = "#@! TA.AperFunction,";
   const std::string_view text = TrimBlanks(comment);
-  if (!StartsWithIgnoringCase(text, kAperFunction)) return Plating::None;
+  if (!StartsWithIgnoringAsciiCase(text, kAperFunction)) return Plating::None;
   const std::string_view value = text.substr(kAperFunction.size());
-  if (StartsWithIgnoringCase(value, "Plated,")) return Plating::Plated;
-  if (StartsWithIgnoringCase(value, "NonPlated,")) return Plating::NonPlated;
+  if (StartsWithIgnoringAsciiCase(value, "Plated,")) return Plating::Plated;
+  if (StartsWithIgnoringAsciiCase(value, "NonPlated,")) return Plating::NonPlated;
   return Plating::None;
 }
 

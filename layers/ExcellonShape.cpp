@@ -83,13 +83,13 @@ std::string_view AfterToolNumber(std::string_view text) {
 
 // ";Holesize 1. = 12.0 PLATED MILS" or ";T01 Holesize 1. = ...": Allegro's tool table.
 bool IsHoleSizeComment(std::string_view comment) {
-  return StartsWithIgnoringCase(AfterToolNumber(TrimBlanks(comment.substr(1))), "HOLESIZE");
+  return StartsWithIgnoringAsciiCase(AfterToolNumber(TrimBlanks(comment.substr(1))), "HOLESIZE");
 }
 
 bool IsHeaderComment(std::string_view comment) {
   const std::string_view text = TrimBlanks(comment.substr(1));
-  return StartsWithIgnoringCase(text, "LEADER:") || StartsWithIgnoringCase(text, "FILE_FORMAT=") ||
-         StartsWithIgnoringCase(text, "TYPE=");
+  return StartsWithIgnoringAsciiCase(text, "LEADER:") || StartsWithIgnoringAsciiCase(text, "FILE_FORMAT=") ||
+         StartsWithIgnoringAsciiCase(text, "TYPE=");
 }
 
 // What the lines of a program without a header have shown so far.

@@ -43,7 +43,7 @@ constexpr Marker kSoftwareMarkers[] = {
 
 BoardTool ToolOfComment(std::string_view comment) {
   for (const Marker& marker : kCommentMarkers) {
-    if (!StartsWithIgnoringCase(comment, marker.text)) continue;
+    if (!StartsWithIgnoringAsciiCase(comment, marker.text)) continue;
     if (marker.tool == BoardTool::Allegro && FindIgnoringCase(comment, "Cadence") == std::string_view::npos) continue;
     return marker.tool;
   }
@@ -57,7 +57,7 @@ BoardTool ToolOfSoftware(std::string_view line) {
   if (at == std::string_view::npos) return BoardTool::Unknown;
   const std::string_view value = line.substr(at + kKey.size());
   for (const Marker& marker : kSoftwareMarkers) {
-    if (StartsWithIgnoringCase(value, marker.text)) return marker.tool;
+    if (StartsWithIgnoringAsciiCase(value, marker.text)) return marker.tool;
   }
   return BoardTool::Unknown;
 }
@@ -66,7 +66,7 @@ BoardTool ToolOfSoftware(std::string_view line) {
 // "%IN21=Placementprinttop(X.PosiTop)*%".
 bool IsTargetImageName(std::string_view line) {
   const std::string_view text = TrimBlanks(line);
-  if (!StartsWithIgnoringCase(text, "%IN")) return false;
+  if (!StartsWithIgnoringAsciiCase(text, "%IN")) return false;
   size_t at = 3;
   while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
   return at > 3 && at < text.size() && text[at] == '=' && text.find("(X.", at) != std::string_view::npos;
@@ -81,7 +81,7 @@ BoardTool GeneratingTool(std::string_view head) {
     if (BoardTool tool = ToolOfSoftware(line); tool != BoardTool::Unknown) return tool;
     if (IsTargetImageName(line)) return BoardTool::Target3001;
     const std::string_view text = TrimBlanks(line);
-    if (!StartsWithIgnoringCase(text, "G04")) continue;
+    if (!StartsWithIgnoringAsciiCase(text, "G04")) continue;
     if (BoardTool tool = ToolOfComment(TrimBlanks(text.substr(3))); tool != BoardTool::Unknown) return tool;
   }
   return BoardTool::Unknown;

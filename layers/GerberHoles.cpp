@@ -19,7 +19,7 @@ bool IsDrillLikeName(std::string_view name) {
   const size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return false;
   for (std::string_view extension : kDrillExtensions) {
-    if (EqualsIgnoringCase(name.substr(dot + 1), extension)) return true;
+    if (EqualsIgnoringAsciiCase(name.substr(dot + 1), extension)) return true;
   }
   return false;
 }

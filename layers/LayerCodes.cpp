@@ -49,7 +49,7 @@ int CandidateRank(std::string_view code, LayerFunction function) {
 
 bool IsLayerCode(std::string_view name) {
   for (std::string_view code : kLayerCodes) {
-    if (EqualsIgnoringCase(name, code)) return true;
+    if (EqualsIgnoringAsciiCase(name, code)) return true;
   }
   return false;
 }
@@ -59,7 +59,7 @@ std::string_view CodeOfExtension(std::string_view name) {
   if (dot == std::string_view::npos) return {};
   std::string_view ext = name.substr(dot + 1);
   for (std::string_view code : kLayerCodes) {
-    if (EqualsIgnoringCase(ext, code)) return code;
+    if (EqualsIgnoringAsciiCase(ext, code)) return code;
   }
   return {};
 }

@@ -1,6 +1,7 @@
 #include "layers/NameWords.h"
 
 #include "layers/Text.h"
+#include "platform/Ascii.h"
 
 namespace layers {
 
@@ -9,20 +10,22 @@ namespace {
 // Names longer than this are cut: no board tool's layer name comes near it.
 constexpr size_t kMaxNameBytes = 160;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsWordByte(char c) { return IsDigit(c) || IsUpper(c) || IsLower(c) || static_cast<unsigned char>(c) >= 0x80; }
+using platform::AsciiUpper;
+using platform::IsAsciiLower;
+using platform::IsAsciiUpper;
 
-char Upper(char c) { return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWordByte(char c) {
+  return IsDigit(c) || IsAsciiUpper(c) || IsAsciiLower(c) || static_cast<unsigned char>(c) >= 0x80;
+}
 
 // A new word begins at text[i], although no separator stands before it: between a letter
 // and a digit, before the capital of "pasteTop", before the last capital of "PCBOutline".
 bool StartsJoinedWord(std::string_view text, size_t i) {
   const char before = text[i - 1], c = text[i];
   if (IsDigit(before) != IsDigit(c)) return true;
-  if (IsLower(before) && IsUpper(c)) return true;
-  return IsUpper(before) && IsUpper(c) && i + 1 < text.size() && IsLower(text[i + 1]);
+  if (IsAsciiLower(before) && IsAsciiUpper(c)) return true;
+  return IsAsciiUpper(before) && IsAsciiUpper(c) && i + 1 < text.size() && IsAsciiLower(text[i + 1]);
 }
 
 }  // namespace
@@ -38,7 +41,7 @@ std::vector<NameWord> NameWords(std::string_view text) {
       continue;
     }
     if (!inWord || StartsJoinedWord(text, i)) words.push_back({"", inWord});
-    words.back().text += Upper(c);
+    words.back().text += AsciiUpper(c);
     inWord = true;
   }
   return words;
@@ -52,7 +55,7 @@ NamePattern::NamePattern(std::string_view written) {
       if (i < written.size()) parts_.emplace_back();
       literal.clear();
     } else if (IsWordByte(written[i])) {
-      literal += Upper(written[i]);
+      literal += AsciiUpper(written[i]);
     }
   }
 }

@@ -1,12 +1,12 @@
 #include "layers/NaturalOrder.h"
 
+#include "platform/Ascii.h"
+
 namespace layers {
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The run of digits at pos, without its leading zeros (so its length orders it).
 std::string_view DigitRun(std::string_view s, size_t& pos) {
@@ -28,7 +28,8 @@ bool NaturalLess(std::string_view a, std::string_view b) {
       if (x != y) return x < y;
       continue;
     }
-    const unsigned char x = static_cast<unsigned char>(Upper(a[i])), y = static_cast<unsigned char>(Upper(b[j]));
+    const unsigned char x = static_cast<unsigned char>(platform::AsciiUpper(a[i])),
+                        y = static_cast<unsigned char>(platform::AsciiUpper(b[j]));
     if (x != y) return x < y;
     ++i, ++j;
   }

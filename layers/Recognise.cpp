@@ -22,7 +22,7 @@ constexpr size_t kJobFileLimit = 1024 * 1024;
 
 bool IsJobFile(std::string_view name) {
   constexpr std::string_view kExt = ".gbrjob";
-  return name.size() > kExt.size() && EqualsIgnoringCase(name.substr(name.size() - kExt.size()), kExt);
+  return name.size() > kExt.size() && EqualsIgnoringAsciiCase(name.substr(name.size() - kExt.size()), kExt);
 }
 
 // An Excellon file holds holes; evidence naming any other function does not apply to it.

@@ -6,8 +6,6 @@ namespace {
 
 constexpr size_t kQuoteLimit = 80;
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 }  // namespace
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -34,31 +32,19 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-  }
-  return true;
-}
-
 size_t FindIgnoringCase(std::string_view haystack, std::string_view needle, size_t from) {
   if (needle.empty() || haystack.size() < needle.size()) return std::string_view::npos;
   for (size_t i = from; i + needle.size() <= haystack.size(); ++i) {
-    if (EqualsIgnoringCase(haystack.substr(i, needle.size()), needle)) return i;
+    if (EqualsIgnoringAsciiCase(haystack.substr(i, needle.size()), needle)) return i;
   }
   return std::string_view::npos;
 }
 
 std::optional<std::string_view> G04Value(std::string_view line, std::string_view key) {
   const std::string_view text = TrimBlanks(line);
-  if (!StartsWithIgnoringCase(text, "G04")) return std::nullopt;
+  if (!StartsWithIgnoringAsciiCase(text, "G04")) return std::nullopt;
   const std::string_view rest = TrimBlanks(text.substr(3));
-  if (!StartsWithIgnoringCase(rest, key)) return std::nullopt;
+  if (!StartsWithIgnoringAsciiCase(rest, key)) return std::nullopt;
   const std::string_view value = rest.substr(key.size());
   return TrimBlanks(value.substr(0, value.find('*')));
 }

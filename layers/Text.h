@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Ascii.h"
+
 namespace layers {
 
 // The lines of text, split at CR, LF or CR LF; empty lines are kept.
@@ -16,10 +18,9 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 // text without the blanks (space, tab) at both ends.
 std::string_view TrimBlanks(std::string_view text);
 
-// text begins with prefix, ignoring ASCII case.
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
-// a and b are equal, ignoring ASCII case.
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// The case-blind comparisons are platform's, used here unqualified.
+using platform::EqualsIgnoringAsciiCase;
+using platform::StartsWithIgnoringAsciiCase;
 
 // The position of the first occurrence of needle in haystack ignoring ASCII case, or npos.
 size_t FindIgnoringCase(std::string_view haystack, std::string_view needle, size_t from = 0);

@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include "platform/Ascii.h"
+
 namespace platform {
 
 size_t LastNameDelimiter(std::string_view path) { return path.find_last_of(kNameDelimiters); }
@@ -49,8 +51,7 @@ std::string ApplicationTitle(std::string_view executablePath) {
   std::string name = ExtractFileName(executablePath);
   size_t dot = name.find('.');
   if (dot != std::string::npos) name.resize(dot);
-  for (size_t i = 1; i < name.size(); ++i)
-    if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
+  for (size_t i = 1; i < name.size(); ++i) name[i] = AsciiLower(name[i]);
   return name;
 }
 

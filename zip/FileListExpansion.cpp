@@ -3,23 +3,13 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/Ascii.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "zip/DirSearch.h"
 #include "zip/WildcardMatch.h"
 
 namespace {
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 // With Freshen, a file is kept only when the archive already holds its stored name.
 bool HeldInArchive(const TExpansionContext& context, const std::string& name) {
@@ -33,7 +23,7 @@ bool HeldInArchive(const TExpansionContext& context, const std::string& name) {
 // still recognises it.
 bool IsTheArchive(const std::string& name, const std::string& absoluteZipName) {
   return !absoluteZipName.empty() &&
-         EqualIgnoringAsciiCase(platform::ExpandFileName(name), absoluteZipName);
+         platform::EqualsIgnoringAsciiCase(platform::ExpandFileName(name), absoluteZipName);
 }
 
 // First pass over the plain lines; the patterns are moved out, in order.

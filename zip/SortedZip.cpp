@@ -2,18 +2,10 @@
 
 #include <cmath>
 
+#include "platform/Ascii.h"
 #include "platform/DateTime.h"
 
-int CompareTextAscii(std::string_view a, std::string_view b) {
-  auto upper = [](unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; };
-  const size_t n = a.size() < b.size() ? a.size() : b.size();
-  for (size_t i = 0; i < n; ++i) {
-    const int d = upper(static_cast<unsigned char>(a[i])) - upper(static_cast<unsigned char>(b[i]));
-    if (d != 0) return d;
-  }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
-}
+int CompareTextAscii(std::string_view a, std::string_view b) { return platform::CompareIgnoringAsciiCase(a, b); }
 
 namespace {
 

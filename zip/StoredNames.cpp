@@ -2,21 +2,13 @@
 
 #include <cstddef>
 
+#include "platform/Ascii.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 
 namespace {
 
-bool StartsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix) {
-  if (prefix.size() > text.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    char a = text[i], b = prefix[i];
-    if (a >= 'a' && a <= 'z') a = static_cast<char>(a - 'a' + 'A');
-    if (b >= 'a' && b <= 'z') b = static_cast<char>(b - 'a' + 'A');
-    if (a != b) return false;
-  }
-  return true;
-}
+using platform::StartsWithIgnoringAsciiCase;
 
 // The length of the volume at the front of a folder: on Windows a drive ("D:") or the
 // server and share of a network name ("\\server\share"); nothing on Linux.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/Ascii.h"
 #include "platform/AtomicReplace.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
@@ -20,13 +21,6 @@ using Origin = TBufferedFileStream::Origin;
 using namespace zipformat;
 
 namespace {
-
-std::string AsciiLower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
 
 platform::DateTimeValue DosValueOrNow(uint32_t dos) {
   platform::DateTimeValue value = 0;
@@ -160,10 +154,10 @@ bool TZipWriter::EntryAsNewAsFile(int index, const std::string& path) const {
 }
 
 bool TZipWriter::MatchesEntry(const std::string& fileName) const {
-  const std::string name = AsciiLower(NormalizeName(fileName));
+  const std::string name = platform::AsciiLowered(NormalizeName(fileName));
   const TStoreNameOptions options{storePaths_, relativePaths_, storeVolumes_, Store83Names, RootDir};
   const std::string stored = StoredPath(name, options) + platform::ExtractFileName(name);
-  return stored == AsciiLower(CurrentHeader->Directory() + CurrentHeader->FileName());
+  return stored == platform::AsciiLowered(CurrentHeader->Directory() + CurrentHeader->FileName());
 }
 
 void TZipWriter::CopyExistingEntry() {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Ascii.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/TempFiles.h"
@@ -51,11 +52,6 @@ struct Kept {
   std::string data;       // the entry's data bytes
 };
 
-std::string Lower(std::string s) {
-  for (char& c : s) if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 // The data bytes of entry in the archive bytes, or nothing when they lie outside.
 bool DataOf(const std::string& bytes, const TZipHeaderInfo& entry, std::string& data) {
   using namespace zipformat;
@@ -82,7 +78,7 @@ bool ReadOld(const std::string& archive, const std::string& bytes, TIncompleteZi
     reader.OpenArchive();
     for (int i = 0; i < reader.Count(); ++i) {
       const TZipHeaderInfo& e = reader.Entry(i);
-      Kept k{e.ArchiveNameBytes(), Lower(e.StoredName()), e.Crc32, e.CompressedSize,
+      Kept k{e.ArchiveNameBytes(), platform::AsciiLowered(e.StoredName()), e.Crc32, e.CompressedSize,
              e.UncompressedSize, std::string()};
       // Entries whose data the scan cannot place are refused by the update: not compared.
       if (DataOf(bytes, e, k.data)) entries.push_back(k);
@@ -106,7 +102,7 @@ void CheckKept(const std::string& archive, const std::vector<Kept>& old,
   }
   for (const Kept& k : old) {
     bool replaced = false;
-    for (const std::string& name : listed) replaced |= Lower(name) == k.lowerName;
+    for (const std::string& name : listed) replaced |= platform::AsciiLowered(name) == k.lowerName;
     if (replaced) continue;
     bool found = false;
     for (int i = 0; i < reader.Count() && !found; ++i) {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/Ascii.h"
+
 namespace layers::testing {
 
 // KiCad 6: X2 attributes as %TF commands.
@@ -51,8 +53,7 @@ inline std::string EasyEda(const std::string& layer) {
 // gEDA pcb: the title names the layer group the file holds, and so does the layer name
 // parameter, in upper case.
 inline std::string GEda(const std::string& group) {
-  std::string upper = group;
-  for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  const std::string upper = platform::AsciiUppered(group);
   return "G04 start of page 2 for group 0 idx 0 *\nG04 Title: (unknown), " + group + " *\n"
          "G04 Creator: pcb 4.2.0 *\nG04 Format: Gerber/RS-274X *\nG04 PCB-Dimensions (mil): 6000.00 5000.00 *\n"
          "%MOIN*%\n%FSLAX25Y25*%\n%LN" + upper + "*%\n%ADD11C,0.0100*%\n%LPD*%\nD11*\nX0Y0D02*\nM02*\n";
