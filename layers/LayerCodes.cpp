@@ -1,5 +1,7 @@
 #include "layers/LayerCodes.h"
 
+#include <iterator>
+
 #include "layers/Text.h"
 
 namespace layers {
@@ -21,6 +23,15 @@ constexpr CodeFunction kCodeFunctions[] = {
     {"GBS", K::BottomMask, 0},   {"GBL", K::BottomCopper, 0},  {"GKO", K::Outline, 0},
     {"GM1", K::Mechanical, 1},   {"GPT", K::TopPadMaster, 0},  {"GPB", K::BottomPadMaster, 0},
 };
+
+// The rows follow kLayerCodes, whose last code, TXT, is served by the drill functions.
+constexpr bool RowsFollowTheCodes() {
+  if (std::size(kCodeFunctions) + 1 != kLayerCodes.size()) return false;
+  for (size_t i = 0; i < std::size(kCodeFunctions); ++i)
+    if (kCodeFunctions[i].code != kLayerCodes[i]) return false;
+  return kLayerCodes.back() == "TXT";
+}
+static_assert(RowsFollowTheCodes());
 
 }  // namespace
 

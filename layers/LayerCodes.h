@@ -15,6 +15,8 @@
 
 namespace layers {
 
+// The one table of the codes; core/LayerCodes.h pairs them with their captions. Each entry
+// is a whole string literal, so its data() is a terminated C string.
 inline constexpr std::array<std::string_view, 13> kLayerCodes = {
     "GTO", "GTP", "GTS", "GTL", "GBO", "GBP", "GBS", "GBL", "GKO", "GM1", "GPT", "GPB", "TXT"};
 
