@@ -22,7 +22,9 @@ struct DirEntry {
 };
 
 // The wildcard rule of folder searches: "*" stands for any run of bytes, "?" for exactly
-// one, every other byte matches itself ignoring ASCII case.
+// one, every other byte ("<" and ">" included) matches itself ignoring ASCII case. The
+// archive writer's patterns add character sets (zip/WildcardMatch.h); both share the loop
+// over the stars (platform/StarMatch.h).
 bool WildcardMatch(std::string_view pattern, std::string_view name);
 
 // Every entry of folder (without "." and "..") whose name matches pattern, sorted. A

@@ -21,6 +21,7 @@ TEST(WildcardMatch, Cases) {
       {"*.GTL", "GTL", false},      {"*.GTL", "top.gtl2", false}, {"*", "", true},
       {"?", "", false},             {"a?c", "ABC", true},        {"*a*a*", "banana", true},
       {"*.txt", "Contect.txt", true}, {"x*", "y", false},        {"**", "anything", true},
+      {"<a>", "<A>", true},         {"<a>", "a", false},  // no sets: "<" and ">" are bytes
   };
   for (const auto& c : cases)
     EXPECT_EQ(platform::WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " ~ " << c.name;

@@ -5,29 +5,14 @@
 #include <algorithm>
 
 #include "platform/Ascii.h"
+#include "platform/StarMatch.h"
 
 namespace platform {
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
-  // Iterative matcher with one backtrack point: the last "*" seen. Linear in practice and
-  // never recursive, so long names cannot exhaust the stack.
-  size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && pattern[p] == '*') {
-      starP = p++;
-      starN = n;
-    } else if (p < pattern.size() && (pattern[p] == '?' || AsciiUpper(pattern[p]) == AsciiUpper(name[n]))) {
-      ++p;
-      ++n;
-    } else if (starP != std::string_view::npos) {
-      p = starP + 1;
-      n = ++starN;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
+  return MatchWithStars(pattern, name, [pattern](size_t p, char c, size_t& /*length: always 1*/) {
+    return pattern[p] == '?' || AsciiUpper(pattern[p]) == AsciiUpper(c);
+  });
 }
 
 void SortListing(std::vector<DirEntry>& entries) {

@@ -2,17 +2,11 @@
 
 #include <cstddef>
 
+#include "platform/Ascii.h"
 #include "platform/Paths.h"
+#include "platform/StarMatch.h"
 
 namespace {
-
-std::string LowerAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
 
 // The set that opens at pattern[open] ("<"): where it closes and whether it is usable.
 struct SetSpan {
@@ -81,35 +75,14 @@ bool HasWildcards(std::string_view text) {
 
 bool IsMatch(std::string_view patternIn, std::string_view nameIn) {
   if (patternIn == "*") return true;
-  const std::string pattern = LowerAscii(patternIn);
-  const std::string name = LowerAscii(nameIn);
+  // Folded to lower case, not upper: a range's bounds are read after the folding, so "<A-_>"
+  // (lowered "<a-_>", reversed) matches nothing, as it always has.
+  const std::string pattern = platform::AsciiLowered(patternIn);
+  const std::string name = platform::AsciiLowered(nameIn);
   if (!SetsAreWellFormed(pattern)) return false;
-
-  // Every element but "*" consumes exactly one character, so one remembered star is
-  // enough: on a mismatch the latest star absorbs one more character and the rest of
-  // the pattern is tried again from there. That keeps the match linear in practice
-  // and free of recursion.
-  size_t p = 0, n = 0;
-  size_t starP = std::string::npos, starN = 0;
-  while (n < name.size()) {
-    size_t length = 0;
-    if (p < pattern.size() && pattern[p] == '*') {
-      starP = p++;
-      starN = n;
-    } else if (p < pattern.size() &&
-               MatchOne(pattern, p, static_cast<unsigned char>(name[n]), length)) {
-      p += length;
-      ++n;
-    } else if (starP != std::string::npos) {
-      p = starP + 1;
-      n = ++starN;
-    } else {
-      return false;
-    }
-  }
-  // The name is used up: what is left of the pattern may only be stars (empty runs).
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
+  return platform::MatchWithStars(pattern, name, [&pattern](size_t p, char c, size_t& length) {
+    return MatchOne(pattern, p, static_cast<unsigned char>(c), length);
+  });
 }
 
 bool IsInPatternList(const TStringList& patterns, const std::string& name) {

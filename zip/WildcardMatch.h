@@ -1,6 +1,8 @@
 // The archive writer's wildcard matcher: "?", "*" and character sets "<...>", letters
 // compared without regard to ASCII case, and the test of a name against a pattern list
-// (the exclude list and the list of names stored without compression).
+// (the exclude list and the list of names stored without compression). Folder searches use
+// the plainer rule of platform::WildcardMatch ("*" and "?" only, "<" a byte like any
+// other); the two share the loop over the stars, platform/StarMatch.h.
 #pragma once
 
 #include <string>

@@ -64,6 +64,9 @@ TEST(IsMatch, TableOfCases) {
       {"<c-a>", "b", false},
       {"<c-a>", "c", false},
       {"<c-ax>", "x", true},
+      // Letters are lowered before a range is read: "<[-A>" spans "[" to "a".
+      {"<[-A>", "A", true},
+      {"<A-_>", "_", false},
       // Empty and unclosed sets fail the whole match, even where not reached.
       {"<>", "x", false},
       {"<^>*", "x", false},
