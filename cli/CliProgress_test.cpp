@@ -7,11 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/testing/BoardFixtures.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/testing/TempDir.h"
 
 namespace {
+
+using core::testing::Noise;
 
 std::string Quote(const std::string& text) {
   std::string out = "'";
@@ -28,16 +31,6 @@ std::string Output(const std::string& command) {
   while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
   pclose(pipe);
   return out;
-}
-
-// Bytes that compress poorly, so that the archive takes many blocks to write.
-std::string Noise(size_t size, uint32_t seed) {
-  std::string bytes(size, '\0');
-  for (char& c : bytes) {
-    seed = seed * 1103515245u + 12345u;
-    c = static_cast<char>(seed >> 24);
-  }
-  return bytes;
 }
 
 class CliProgressTest : public ::testing::Test {

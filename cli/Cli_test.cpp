@@ -15,6 +15,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/CliRun.h"
+#include "core/testing/BoardFixtures.h"
 #include "kztools/kzStrTools.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
@@ -23,6 +24,9 @@
 #include "platform/testing/TestPaths.h"
 
 namespace {
+
+using core::testing::Snapshot;
+using core::testing::ZhangSanSheet;
 
 // A path as JSON writes it: on Windows its backslashes are escaped.
 std::string JsonPath(const std::string& path) {
@@ -72,17 +76,7 @@ class CliTest : public ::testing::Test {
 
   std::string Ini() const { return dir / "tavelo.ini"; }
 
-  // A Protel export: four layers, README.txt and a report .txt beside the drill file.
-  std::string MakeBoard(const std::string& name = "amp") {
-    const std::string board = dir.MakeDir(name) + platform::kPathDelim;
-    dir.Write(name + "/amp.GTL", "G04 top*\n%FSLAX25Y25*%\n");
-    dir.Write(name + "/amp.GBL", "G04 bottom*\n%FSLAX25Y25*%\n");
-    dir.Write(name + "/amp.GTO", "G04 overlay*\n");
-    dir.Write(name + "/README.txt", "read me\n");
-    dir.Write(name + "/amp-report.txt", "drill report\n");
-    dir.Write(name + "/amp.TXT", "M48\r\nMETRIC\r\nT1C0.8\r\n%\r\nM30\r\n");
-    return board;
-  }
+  std::string MakeBoard(const std::string& name = "amp") { return core::testing::WriteAmpBoard(dir, name); }
 
   void ExpectNames(const std::string& archive, const std::string& names) {
 #ifdef _WIN32
@@ -90,13 +84,6 @@ class CliTest : public ::testing::Test {
 #else
     EXPECT_EQ(ZipNames(archive), names);
 #endif
-  }
-
-  std::map<std::string, std::string> Snapshot(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : platform::ListFolder(folder))
-      files[e.name] = e.isDir ? "<dir>" : platform::ReadWholeFile(folder + e.name);
-    return files;
   }
 
   // The names inside an archive, as Python's zipfile lists them (on Linux; Windows has no
@@ -130,13 +117,7 @@ TEST_F(CliTest, PacksTheBoardWithChineseDetailsLikeTheWindow) {
   EXPECT_EQ(platform::ReadWholeFile(board + "TXT"), "M48\r\nMETRIC\r\nT1C0.8\r\n%\r\nM30\r\n");
   EXPECT_TRUE(platform::FileExists(board + "README.txt"));
   EXPECT_TRUE(platform::FileExists(board + "amp-report.txt"));
-  EXPECT_EQ(platform::ReadWholeFile(board + "Contect.txt"),
-            "Tavelo v1.0 / Program by dovan.ke\r\n" + std::string(40, '=') + "\r\n\r\n"
-            "\xD0\xD5\xC3\xFB\xA3\xBA\xD5\xC5\xC8\xFD\r\n"
-            "\xB5\xE7\xBB\xB0\xA3\xBA" "123\r\n"
-            "\xB5\xD8\xD6\xB7\xA3\xBA\xC4\xB3\xC2\xB7" "1\xBA\xC5\r\n"
-            "\xB1\xB8\xD7\xA2\xA3\xBA" "first\r\n"
-            "\xA1\xA1\xA1\xA1\xA1\xA1" "second\r\n");
+  EXPECT_EQ(platform::ReadWholeFile(board + "Contect.txt"), ZhangSanSheet());
   EXPECT_FALSE(platform::FileExists(Ini())) << "no --save: the settings file is never written";
 }
 

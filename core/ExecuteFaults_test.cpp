@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/Execute.h"
+#include "core/testing/BoardFixtures.h"
 #include "kztools/kzStrTools.h"
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
@@ -18,9 +19,8 @@
 
 namespace {
 
+using core::testing::kMinute;
 using platform::testing::FaultRun;
-
-const platform::LocalDateTime kMinute{2024, 1, 2, 15, 7, 0};
 
 void SetTemporaryFolder(const std::string& folder) {
 #ifdef _WIN32

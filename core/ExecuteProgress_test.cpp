@@ -5,21 +5,15 @@
 #include <vector>
 
 #include "core/Execute.h"
+#include "core/testing/BoardFixtures.h"
 #include "kztools/kzStrTools.h"
 #include "platform/FileStream.h"
 #include "platform/testing/TempDir.h"
 
 namespace {
 
-// Bytes that compress poorly, so that every layer takes many blocks to write.
-std::string Noise(size_t size, uint32_t seed) {
-  std::string bytes(size, '\0');
-  for (char& c : bytes) {
-    seed = seed * 1103515245u + 12345u;
-    c = static_cast<char>(seed >> 24);
-  }
-  return bytes;
-}
+using core::testing::kMinute;
+using core::testing::Noise;
 
 // Runs one Execute over three large layers; the archive's size.
 size_t PackOnce(const std::function<void(int)>& progress) {
@@ -33,7 +27,7 @@ size_t PackOnce(const std::function<void(int)>& progress) {
   request.folder = board;
   request.ticked[3] = request.ticked[7] = request.ticked[0] = true;  // GTL, GBL, GTO
   request.pack = true;
-  request.clock = [] { return platform::LocalDateTime{2024, 1, 2, 15, 7, 0}; };
+  request.clock = [] { return kMinute; };
   request.progress = progress;
   TZipWriter writer;
   TExecuteReport report;

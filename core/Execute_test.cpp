@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
+#include "core/testing/BoardFixtures.h"
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
@@ -15,47 +14,15 @@
 
 namespace {
 
-const platform::LocalDateTime kMinute{2024, 1, 2, 15, 7, 0};
-
-// Every entry of a folder with its bytes (folders as "<dir>").
-std::map<std::string, std::string> Snapshot(const std::string& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& e : platform::ListFolder(folder))
-    files[e.name] = e.isDir ? "<dir>" : platform::ReadWholeFile(folder + e.name);
-  return files;
-}
-
-std::array<bool, kLayerCount> Ticks(std::initializer_list<const char*> codes) {
-  std::array<bool, kLayerCount> ticked{};
-  for (const char* c : codes)
-    for (size_t i = 0; i < kLayerCount; ++i)
-      if (std::string(c) == kLayerCodes[i].code) ticked[i] = true;
-  return ticked;
-}
+using namespace core::testing;
 
 class ExecuteCoreTest : public ::testing::Test {
  protected:
-  // A Protel export with a README and a report beside the drill file, an existing GTL, a
-  // missing GTP and a folder that takes the name GBS.
-  std::string MakeBoard() {
-    std::string board = dir.MakeDir("board") + platform::kPathDelim;
-    dir.Write("board/PCB1.GTO", "G04 top overlay*\n");
-    dir.Write("board/PCB1.GTL", "G04 new top*\n");
-    dir.Write("board/GTL", "old top layer");
-    dir.Write("board/PCB1.GBL", "%MOIN*%\n");
-    dir.Write("board/PCB1.GBS", "G04*\n");
-    dir.MakeDir("board/GBS");
-    dir.Write("board/README.txt", "read me\n");
-    dir.Write("board/Status Report.Txt", "ok\n");
-    dir.Write("board/PCB1.TXT", "M48\r\nT1C0.8\r\n%\r\n");
-    return board;
-  }
-
   TExecuteRequest Request(const std::string& folder) {
     TExecuteRequest r;
     r.folder = folder;
     r.ticked = Ticks({"GTO", "GTP", "GTL", "GBS", "GBL", "TXT"});
-    r.contact = {"张三", "123", "", "", "某路1号", {"first", "second"}};
+    r.contact = ZhangSan();
     r.pack = true;
     r.clock = [] { return kMinute; };
     return r;
@@ -65,7 +32,7 @@ class ExecuteCoreTest : public ::testing::Test {
 };
 
 TEST_F(ExecuteCoreTest, BoardFolderIsRenamedReportedAndPacked) {
-  const std::string board = MakeBoard();
+  const std::string board = WriteSnaggedBoard(dir);
   TZipWriter writer;
   TExecuteReport report;
   RunExecute(Request(board), writer, report);
@@ -94,19 +61,11 @@ TEST_F(ExecuteCoreTest, BoardFolderIsRenamedReportedAndPacked) {
   EXPECT_EQ(platform::ReadWholeFile(board + "TXT"), "M48\r\nT1C0.8\r\n%\r\n");
   EXPECT_TRUE(platform::FileExists(board + "README.txt"));
   EXPECT_TRUE(platform::FileExists(board + "Status Report.Txt"));
-  // The sheet in GBK: 姓名：张三, 电话：123, 地址：某路1号, 备注：first, three ideographic
-  // spaces before the second memo line.
-  EXPECT_EQ(platform::ReadWholeFile(board + "Contect.txt"),
-            "Tavelo v1.0 / Program by dovan.ke\r\n" + std::string(40, '=') + "\r\n\r\n"
-            "\xD0\xD5\xC3\xFB\xA3\xBA\xD5\xC5\xC8\xFD\r\n"
-            "\xB5\xE7\xBB\xB0\xA3\xBA" "123\r\n"
-            "\xB5\xD8\xD6\xB7\xA3\xBA\xC4\xB3\xC2\xB7" "1\xBA\xC5\r\n"
-            "\xB1\xB8\xD7\xA2\xA3\xBA" "first\r\n"
-            "\xA1\xA1\xA1\xA1\xA1\xA1" "second\r\n");
+  EXPECT_EQ(platform::ReadWholeFile(board + "Contect.txt"), ZhangSanSheet());
 }
 
 TEST_F(ExecuteCoreTest, PlanTouchesNothingAndForetellsTheRun) {
-  const std::string board = MakeBoard();
+  const std::string board = WriteSnaggedBoard(dir);
   const auto before = Snapshot(board);
   const TExecuteReport plan = PlanExecute(Request(board));
   EXPECT_EQ(Snapshot(board), before);

@@ -12,31 +12,24 @@
 
 #include "core/ArchiveNameCheck.h"
 #include "core/Execute.h"
+#include "core/testing/BoardFixtures.h"
 #include "platform/Exception.h"
 #include "platform/FileSystem.h"
 #include "platform/testing/TempDir.h"
 
 namespace {
 
+using namespace core::testing;
 using platform::testing::TempDir;
 using Lines = std::vector<std::string>;
 
-const platform::LocalDateTime kMinute{2024, 1, 2, 15, 7, 0};
 const char kGerber[] = "%FSLAX46Y46*%\n%MOMM*%\nG04 plain*\nM02*\n";
 const char kDrill[] = "M48\nMETRIC\nT1C0.800\n%\nT1\nX1Y1\nM30\n";
-
-std::map<std::string, std::string> Snapshot(const std::string& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& e : platform::ListFolder(folder)) files[e.name] = e.isDir ? "<dir>" : platform::ReadWholeFile(folder + e.name);
-  return files;
-}
 
 TExecuteRequest RequestFor(const std::string& folder, std::initializer_list<const char*> codes, bool pack = false) {
   TExecuteRequest r;
   r.folder = folder;
-  for (const char* c : codes)
-    for (size_t i = 0; i < kLayerCount; ++i)
-      if (std::string(c) == kLayerCodes[i].code) r.ticked[i] = true;
+  r.ticked = Ticks(codes);
   r.contact.person = "张三";
   r.pack = pack;
   r.clock = [] { return kMinute; };
