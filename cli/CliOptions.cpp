@@ -16,6 +16,11 @@ std::optional<std::string>* TextOption(TCliOptions& o, const std::string& name) 
   if (name == "--address") return &o.address;
   if (name == "--memo") return &o.memo;
   if (name == "--settings") return &o.settingsFile;
+  if (name == "--render") return &o.render;
+  if (name == "--side") return &o.side;
+  if (name == "--width") return &o.width;
+  if (name == "--layer") return &o.renderLayer;
+  if (name == "--dpi") return &o.dpi;
   return nullptr;
 }
 
@@ -39,7 +44,40 @@ void SetValue(TCliOptions& o, const std::string& name, const std::string& value)
   else *TextOption(o, name) = value;
 }
 
+// A whole number from 1 to most, else EUsageError naming the option.
+int PositiveNumber(const std::string& option, const std::string& text, int most) {
+  int value = 0;
+  bool digits = !text.empty() && text.size() <= 6;
+  for (char c : text) {
+    digits = digits && c >= '0' && c <= '9';
+    if (digits) value = value * 10 + (c - '0');
+  }
+  if (!digits || value < 1 || value > most) {
+    throw EUsageError("选项 " + option + " 需要 1 到 " + std::to_string(most) + " 的整数：" + text);
+  }
+  return value;
+}
+
+// Large enough for any board at print resolution, small enough that a picture fits in memory.
+constexpr int kMostRenderPixels = 20000;
+constexpr int kMostDpi = 10000;
+
 }  // namespace
+
+std::optional<TRenderRequest> RenderRequestOf(const TCliOptions& o) {
+  if (!o.render) {
+    if (o.side || o.width || o.renderLayer || o.dpi) throw EUsageError("--side、--width、--layer 和 --dpi 只与 --render 一起使用");
+    return std::nullopt;
+  }
+  TRenderRequest r;
+  r.file = *o.render;
+  if (o.side && *o.side != "top" && *o.side != "bottom") throw EUsageError("--side 只能是 top 或 bottom：" + *o.side);
+  r.bottom = o.side && *o.side == "bottom";
+  if (o.width) r.width = PositiveNumber("--width", *o.width, kMostRenderPixels);
+  if (o.dpi) r.dpi = PositiveNumber("--dpi", *o.dpi, kMostDpi);
+  r.layer = o.renderLayer;
+  return r;
+}
 
 std::array<bool, kLayerCount> ParseLayerList(const std::string& list) {
   std::array<bool, kLayerCount> ticked{};
@@ -114,6 +152,12 @@ std::string UsageText() {
          "  --plan            不做任何改动；列出执行将做的事（每个图层取哪个文件）和\n"
          "                    发送前的检查\n"
          "  --json            输出一个 JSON 对象，而不是文本\n"
+         "  --render FILE.png 不执行；把 FOLDER 的电路板画成 PNG 图片\n"
+         "    --side top|bottom   从哪一面看（默认 top；bottom 左右镜像，如从下面看）\n"
+         "    --width PIXELS      图片宽度（默认 1000）\n"
+         "    --layer NAME        只画一个图层（文件名或图层代码），白底黑图，\n"
+         "                        范围与 gerbv -x png -B 0 相同\n"
+         "    --dpi N             单个图层的分辨率（默认 300）\n"
          "  --help, --version\n"
          "\n"
          "退出状态：0 完成，1 有图层报告了问题，2 出错中止运行，64 命令行有误。\n";

@@ -20,6 +20,11 @@ struct TCliOptions {
   std::optional<std::array<bool, kLayerCount>> layers;  // --layers LIST
   std::optional<bool> zip;                  // --zip / --no-zip
   std::optional<std::string> name, tel, qq, postcode, address, memo;
+  // --render FILE: write a picture instead of running Execute; the board seen from
+  // --side (top or bottom) --width pixels wide, or with --layer NAME that layer alone at
+  // --dpi, framed as gerbv frames it.
+  std::optional<std::string> render;
+  std::optional<std::string> side, width, renderLayer, dpi;
   bool plan = false;
   bool recognise = false;                   // --recognise: recognition mode for this run
   bool json = false;
@@ -30,6 +35,18 @@ struct TCliOptions {
 
 // Parses the arguments after the program name.
 TCliOptions ParseCliOptions(const std::vector<std::string>& args);
+
+// What --render asks for, checked: a side, a width or a layer at a resolution.
+struct TRenderRequest {
+  std::string file;
+  bool bottom = false;
+  int width = 1000;
+  std::optional<std::string> layer;
+  double dpi = 300;
+};
+// Nothing without --render. Raises EUsageError for a side other than top or bottom, a width
+// or dpi that is not a positive number in range, or a picture option without --render.
+std::optional<TRenderRequest> RenderRequestOf(const TCliOptions& options);
 
 // "GTL,gbl" -> those layers ticked; "all" and "none" tick every layer or none.
 std::array<bool, kLayerCount> ParseLayerList(const std::string& list);

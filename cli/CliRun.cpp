@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/CliOptions.h"
+#include "cli/CliRender.h"
 #include "cli/JsonReport.h"
 #include "cli/ProgressLine.h"
 #include "core/Execute.h"
@@ -147,6 +148,10 @@ int RunCli(const std::vector<std::string>& args, const std::string& executablePa
     if (options.version) {
       out << kVersion;
       return kExitDone;
+    }
+    if (const std::optional<TRenderRequest> render = RenderRequestOf(options)) {
+      if (!options.folder) throw EUsageError("--render 需要给出文件夹");
+      return RunRender(*render, *options.folder, out, err);
     }
     const TSettingsLocation settings =
         options.settingsFile

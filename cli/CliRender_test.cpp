@@ -1,0 +1,138 @@
+// Focus: tavelo-cli --render: the board picture of a folder from either side and one layer
+// at a resolution, as PNG files an independent decoder reads, and the command lines and
+// folders it refuses.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "artwork/BoardColours.h"
+#include "artwork/testing/PythonPng.h"
+#include "cli/CliOptions.h"
+#include "cli/CliRun.h"
+#include "kztools/kzStrTools.h"
+#include "platform/testing/TempDir.h"
+
+namespace {
+
+const char kHeader[] = "%FSLAX46Y46*%\n%MOMM*%\n";
+
+// A 10 x 6 mm board: two 2 mm pads on top, one below, the outline drawn with a thin line.
+void WriteBoard(const platform::testing::TempDir& dir) {
+  dir.Write("board/board.GTL", std::string(kHeader) +
+                                   "%ADD10R,2.0X2.0*%\nD10*\nX2000000Y2000000D03*\nX8000000Y4000000D03*\nM02*\n");
+  dir.Write("board/board.GBL", std::string(kHeader) + "%ADD10R,2.0X2.0*%\nD10*\nX2000000Y4000000D03*\nM02*\n");
+  dir.Write("board/board.GKO", std::string(kHeader) +
+                                   "%ADD11C,0.1*%\nD11*\nX0Y0D02*\nX10000000Y0D01*\nX10000000Y6000000D01*\n"
+                                   "X0Y6000000D01*\nX0Y0D01*\nM02*\n");
+}
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+Outcome Cli(const platform::testing::TempDir& dir, const std::vector<std::string>& args) {
+  InitUpperTable();
+  std::ostringstream out, err;
+  Outcome o;
+  o.status = RunCli(args, dir / "tavelo-cli", out, err);
+  o.out = out.str();
+  o.err = err.str();
+  return o;
+}
+
+uint8_t Grey(const artwork_testing::DecodedPng& png, int x, int y) {
+  return png.pixels[(static_cast<size_t>(y) * png.width + x) * png.channels];
+}
+
+artwork::Rgb Colour(const artwork_testing::DecodedPng& png, int x, int y) {
+  const size_t at = (static_cast<size_t>(y) * png.width + x) * png.channels;
+  return {png.pixels[at], png.pixels[at + 1], png.pixels[at + 2]};
+}
+
+TEST(CliRender, OneLayerBlackOnWhiteInGerbvsFrame) {
+  SKIP_WITHOUT_PYTHON();
+  platform::testing::TempDir dir;
+  WriteBoard(dir);
+  const Outcome o = Cli(dir, {"--render", dir / "gtl.png", "--layer", "gtl", "--dpi", "254", dir / "board"});
+  ASSERT_EQ(o.status, kExitDone) << o.err;
+  EXPECT_EQ(o.out, "图片已写出：" + (dir / "gtl.png") + "\n");
+  const artwork_testing::DecodedPng png = artwork_testing::PythonDecodePngFile(dir / "gtl.png");
+  ASSERT_TRUE(png.ok) << png.error;
+  // The pads span 1..9 by 1..5 mm: 80 x 40 pixels at 10 a millimetre.
+  EXPECT_EQ(png.width, 80);
+  EXPECT_EQ(png.height, 40);
+  EXPECT_EQ(png.colourType, 0);
+  EXPECT_EQ(Grey(png, 10, 29), 0);     // in the pad at (2, 2)
+  EXPECT_EQ(Grey(png, 70, 9), 0);      // in the pad at (8, 4)
+  EXPECT_EQ(Grey(png, 40, 20), 255);   // between them
+  EXPECT_EQ(Grey(png, 70, 29), 255);
+  // A file of the folder names its layer too.
+  EXPECT_EQ(Cli(dir, {"--render", dir / "gbl.png", "--layer", "board.GBL", dir / "board"}).status,
+            kExitDone);
+}
+
+TEST(CliRender, BoardFromEitherSide) {
+  SKIP_WITHOUT_PYTHON();
+  platform::testing::TempDir dir;
+  WriteBoard(dir);
+  const artwork::BoardColours c = artwork::ColoursOf();
+  ASSERT_EQ(Cli(dir, {"--render", dir / "top.png", "--side", "top", "--width", "303", dir / "board"}).status,
+            kExitDone);
+  ASSERT_EQ(Cli(dir, {"--render", dir / "bottom.png", "--side", "bottom", "--width", "202", dir / "board"}).status,
+            kExitDone);
+  const artwork_testing::DecodedPng top = artwork_testing::PythonDecodePngFile(dir / "top.png");
+  const artwork_testing::DecodedPng bottom = artwork_testing::PythonDecodePngFile(dir / "bottom.png");
+  ASSERT_TRUE(top.ok && bottom.ok) << top.error << bottom.error;
+  EXPECT_EQ(top.colourType, 2);
+  // The outline's extent, its line included, is 10.1 x 6.1 mm: 20 pixels a millimetre.
+  ASSERT_EQ(bottom.width, 202);
+  ASSERT_EQ(bottom.height, 122);
+  // From below, the bottom pad at (2, 4) lies on the right; the top pads do not show.
+  EXPECT_EQ(Colour(bottom, (10.05 - 2) * 20, (6.05 - 4) * 20), c.finish);
+  EXPECT_EQ(Colour(bottom, (10.05 - 8) * 20, (6.05 - 4) * 20), c.substrate);
+  EXPECT_EQ(Colour(top, (0.05 + 2) * 30, (6.05 - 2) * 30), c.finish);
+  EXPECT_EQ(Colour(top, (0.05 + 2) * 30, (6.05 - 4) * 30), c.substrate);
+}
+
+TEST(CliRender, Defaults) {
+  const std::optional<TRenderRequest> r = RenderRequestOf(ParseCliOptions({"--render", "a.png", "board"}));
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->file, "a.png");
+  EXPECT_FALSE(r->bottom);
+  EXPECT_EQ(r->width, 1000);
+  EXPECT_EQ(r->dpi, 300);
+  EXPECT_FALSE(r->layer.has_value());
+  EXPECT_FALSE(RenderRequestOf(ParseCliOptions({"board"})).has_value());
+}
+
+TEST(CliRender, RefusedCommandLinesAndFolders) {
+  platform::testing::TempDir dir;
+  WriteBoard(dir);
+  const std::string out = dir / "x.png", board = dir / "board";
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    const char* said;  // on standard error
+  } cases[] = {
+      {{"--render", out, "--side", "left", board}, kExitUsage, "--side 只能是 top 或 bottom：left"},
+      {{"--render", out, "--width", "0", board}, kExitUsage, "选项 --width 需要 1 到 20000 的整数：0"},
+      {{"--render", out, "--width", "12px", board}, kExitUsage, "选项 --width 需要 1 到 20000 的整数：12px"},
+      {{"--render", out, "--layer", "GTL", "--dpi", "-3", board}, kExitUsage, "选项 --dpi 需要"},
+      {{"--layer", "GTL", board}, kExitUsage, "只与 --render 一起使用"},
+      {{"--render", out}, kExitUsage, "--render 需要给出文件夹"},
+      {{"--render", out, "--layer", "GTS", board}, kExitError, "文件夹中没有找到图层：GTS"},
+      {{"--render", out, dir / "nowhere"}, kExitError, "文件夹中没有识别出可以画出的图层"},
+  };
+  for (const auto& c : cases) {
+    std::string line;
+    for (const std::string& a : c.args) line += a + " ";
+    SCOPED_TRACE(line);
+    const Outcome o = Cli(dir, c.args);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_NE(o.err.find(c.said), std::string::npos) << o.err;
+    EXPECT_EQ(o.out, "");
+  }
+}
+
+}  // namespace
