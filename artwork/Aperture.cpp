@@ -67,6 +67,7 @@ Aperture StandardAperture(char letter, const std::vector<double>& p) {
     }
     case 'R':
     case 'O': {
+      if (p.size() == 1) return StandardAperture(letter, {p[0], p[0]});  // old files: a square
       RequireCount(p, 2, 4, letter);
       const bool rectangle = letter == 'R';
       Aperture a = WithFigure(rectangle ? ApertureKind::Rectangle : ApertureKind::Obround,

@@ -219,7 +219,9 @@ std::vector<Shape> InstantiateMacro(const ApertureMacro& macro, const std::vecto
     if (statement[0] == '$') {
       const size_t equals = statement.find('=');
       if (equals == std::string::npos) throw GerberFault("宏变量赋值缺少 =");
-      variables[MacroVariableNumber(std::string_view(statement).substr(0, equals))] =
+      std::string_view name = std::string_view(statement).substr(0, equals);
+      while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+      variables[MacroVariableNumber(name)] =
           EvaluateMacroExpression(std::string_view(statement).substr(equals + 1), variables);
       continue;
     }

@@ -16,6 +16,7 @@
 #include "artwork/GerberError.h"
 #include "artwork/GerberScanner.h"
 #include "artwork/ImageParameters.h"
+#include "artwork/MacroExposure.h"
 #include "artwork/PathBounds.h"
 #include "artwork/PlaneTransform.h"
 
@@ -261,7 +262,8 @@ void GerberInterpreter::InterpretExtended(const std::string& text) {
              std::isupper(static_cast<unsigned char>(code[1]))) {
     Note("不认识的命令 %" + std::string(code) + "，已忽略");
   } else {
-    Fail("无法识别的命令：" + text.substr(0, 30));
+    // A stray word inside a '%' block: what it meant cannot be known, the rest still can.
+    Note("无法识别的命令 %" + text.substr(0, 30) + "，已忽略");
   }
 }
 
@@ -291,7 +293,9 @@ std::vector<double> ApertureParameters(std::string_view text) {
   size_t begin = 0;
   for (;;) {
     const size_t x = text.find_first_of("Xx", begin);
-    values.push_back(ParseDecimal(text.substr(begin, x == std::string_view::npos ? x : x - begin)));
+    const std::string_view field = text.substr(begin, x == std::string_view::npos ? x : x - begin);
+    // Some old files end the list with a stray 'X'.
+    if (!(field.empty() && x == std::string_view::npos)) values.push_back(ParseDecimal(field));
     if (x == std::string_view::npos) return values;
     begin = x + 1;
   }
@@ -307,8 +311,14 @@ void GerberInterpreter::DefineAperture(std::string_view body) {
   if (at == 1 || number < kFirstApertureNumber || number > kMaxApertureNumber) Fail("光圈编号无效");
   const size_t comma = body.find(',', at);
   const std::string name(body.substr(at, comma == std::string_view::npos ? comma : comma - at));
-  const std::vector<double> parameters =
-      ApertureParameters(comma == std::string_view::npos ? std::string_view() : body.substr(comma + 1));
+  std::vector<double> parameters;
+  try {
+    parameters = ApertureParameters(comma == std::string_view::npos ? std::string_view() : body.substr(comma + 1));
+  } catch (const GerberFault& fault) {
+    // Old files carry definitions they never use; one that is used is found missing then.
+    Note("光圈 D" + std::to_string(number) + " 的定义无法读取，已忽略（" + fault.Message() + "）");
+    return;
+  }
   const double unit = MillimetresPerUnit();
   Aperture aperture;
   if (name.size() == 1 && std::string_view("CROP").find(name[0]) != std::string_view::npos) {
@@ -324,10 +334,13 @@ void GerberInterpreter::DefineAperture(std::string_view body) {
     if (macro == macros_.end()) Fail("光圈定义用到未定义的宏 " + name.substr(0, 40));
     aperture.kind = ApertureKind::Macro;
     aperture.shapes = InstantiateMacro(macro->second, parameters, budget_);
+    bool clears = false;
     for (Shape& s : aperture.shapes) {
       PlaneTransform::Scale(unit).Apply(s);
       CheckRange(ShapeBox(s));
+      clears = clears || s.polarity == Polarity::Clear;
     }
+    if (clears) aperture.shapes = {ResolveExposure(aperture.shapes)};
     const double first = parameters.empty() ? 0 : parameters[0] * unit;
     aperture.width = aperture.height = std::fabs(first);
   }

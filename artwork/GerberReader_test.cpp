@@ -91,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {1, 2}},
         AreaCase{"dark then clear", "%ADD10C,1*%\nD10*\nX0Y0D03*\n%LPC*%\nX0Y0D03*\n%LPD*%\n", {kPi / 4, -kPi / 4}},
         AreaCase{"scale and rotation of the aperture", "%ADD10R,2X1*%\n%LS2*%\n%LR30*%\nD10*\nX0Y0D03*\n", {8}},
-        AreaCase{"macro: variables, expressions, exposure off",
-                 "%AMDONUT*$3=$1x0.5*1,1,$1,0,0*1,0,($3+$2)-(-$2)x2/2,0,0*%\n%ADD10DONUT,2X0.25*%\nD10*\nX0Y0D03*\n",
-                 {kPi, -kPi * 0.5625}},
+        AreaCase{"macro: variables and expressions",
+                 "%AMSQ*$3=$1x0.5*21,1,$1,($3+$2)-(-$2)x2/2,0,0*%\n%ADD10SQ,2X0.25*%\nD10*\nX0Y0D03*\n",
+                 {2 * 1.5}},  // (1 + 0.25) - (-0.25 x 2 / 2)
         AreaCase{"macro: lines, outline, polygon",
                  "%AMLINES*20,1,0.5,0,0,4,0,90*21,1,2,1,5,5,45*22,1,1,1,0,0,0*4,1,3,0,0,2,0,0,2,0,0,30*5,1,4,0,0,2,0*%\n"
                  "%ADD10LINES*%\nD10*\nX0Y0D03*\n",
@@ -107,6 +107,21 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"block flashed clear toggles its polarities",
                  "%ADD10C,1*%\n%ABD20*%\nD10*\nX0Y0D03*\n%LPC*%\nX0Y0D03*\n%AB*%\n%LPC*%\nD20*\nX0Y0D03*\n",
                  {-kPi / 4, kPi / 4}}));
+
+TEST(GerberReader, MacroExposureOffTakesAwayOnlyFromTheMacro) {
+  // A donut (dark circle, clear centre) and a thermal cross cut by clear bars that reach
+  // beyond its ring, flashed over a dark square: the square must show through the cuts.
+  const Artwork a = Read(kMetric +
+                         "%AMDONUT*1,1,2,0,0*1,0,1,0,0*21,0,0.2,2.4,0,0,0*%\n%ADD10DONUT*%\n%ADD11R,3X3*%\n"
+                         "D11*\nX0Y0D03*\nD10*\nX0Y0D03*\n");
+  ASSERT_EQ(a.shapes.size(), 2u);
+  EXPECT_EQ(a.shapes[1].polarity, Polarity::Dark);
+  // The ring without the two pieces the bar takes from it.
+  const double ring = kPi * (1 - 0.25);
+  const double cut = 2 * 0.2 * 0.5;  // two stretches of the bar across the ring, nearly straight
+  EXPECT_NEAR(std::fabs(SignedArea(a.shapes[1])), ring - cut, 2e-3);
+  EXPECT_LT(std::fabs(SignedArea(a.shapes[1])), ring - cut + 1e-12 + 2e-3);
+}
 
 TEST(GerberReader, PlacesFlashesDrawsAndRepeatsWhereTheFileSays) {
   struct Case {

@@ -1,0 +1,155 @@
+#include "artwork/MacroExposure.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "artwork/GerberError.h"
+#include "artwork/PathFlattener.h"
+#include "artwork/PixelTransform.h"
+
+namespace artwork {
+
+namespace {
+
+// Points closer than this in x at a shared height belong to the same piece.
+constexpr double kSameX = 1e-9;
+
+struct Edge {
+  Point low, high;  // low.y < high.y
+  int winding;      // +1 when the contour goes up along it
+  size_t primitive;
+
+  double XAt(double y) const { return low.x + (y - low.y) * (high.x - low.x) / (high.y - low.y); }
+};
+
+std::vector<Edge> EdgesOf(const std::vector<Shape>& primitives) {
+  // The flattener works in pixels; one pixel here is kChordTolerance's share of the
+  // tolerance, so chords stay within kExposureChordTolerance of their arcs.
+  PixelTransform t;
+  t.scale = PathFlattener::kChordTolerance / kExposureChordTolerance;
+  PathFlattener flattener;
+  std::vector<Edge> edges;
+  for (size_t k = 0; k < primitives.size(); ++k) {
+    flattener.Flatten(primitives[k], t);
+    const auto& points = flattener.Points();
+    for (size_t poly = 0; poly < flattener.PolygonCount(); ++poly) {
+      const size_t begin = flattener.PolygonStart(poly), end = flattener.PolygonStart(poly + 1);
+      for (size_t i = begin; i < end; ++i) {
+        const PixelPoint& a = points[i];
+        const PixelPoint& b = points[i + 1 < end ? i + 1 : begin];
+        // Back to millimetres; pixel rows grow downwards, so y turns back up.
+        const Point pa{a.x / t.scale, -a.y / t.scale}, pb{b.x / t.scale, -b.y / t.scale};
+        if (pa.y == pb.y) continue;
+        edges.push_back(pa.y < pb.y ? Edge{pa, pb, 1, k} : Edge{pb, pa, -1, k});
+        if (edges.size() > kMaxExposureEdges) throw GerberFault("宏的图元过于复杂，无法算出其关闭曝光的部分");
+      }
+    }
+  }
+  return edges;
+}
+
+// Every height where an edge starts, ends or crosses another: between two of them the
+// edges keep their order.
+std::vector<double> EventHeights(const std::vector<Edge>& edges) {
+  std::vector<double> ys;
+  for (const Edge& e : edges) {
+    ys.push_back(e.low.y);
+    ys.push_back(e.high.y);
+  }
+  for (size_t i = 0; i < edges.size(); ++i) {
+    for (size_t j = i + 1; j < edges.size(); ++j) {
+      const Edge &a = edges[i], &b = edges[j];
+      const double y0 = std::max(a.low.y, b.low.y), y1 = std::min(a.high.y, b.high.y);
+      if (y0 >= y1) continue;
+      const double d0 = a.XAt(y0) - b.XAt(y0), d1 = a.XAt(y1) - b.XAt(y1);
+      if ((d0 < 0 && d1 > 0) || (d0 > 0 && d1 < 0)) ys.push_back(y0 + (y1 - y0) * d0 / (d0 - d1));
+    }
+  }
+  std::sort(ys.begin(), ys.end());
+  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+  return ys;
+}
+
+// An exposed stretch of one slab, from its left edge to its right one.
+struct Span {
+  double leftLow, rightLow, leftHigh, rightHigh;
+};
+
+std::vector<Span> ExposedSpans(const std::vector<Edge>& edges, const std::vector<Polarity>& exposure, double y0,
+                               double y1) {
+  const double mid = (y0 + y1) / 2;
+  std::vector<const Edge*> crossing;
+  for (const Edge& e : edges) {
+    if (e.low.y <= y0 && e.high.y >= y1) crossing.push_back(&e);
+  }
+  std::sort(crossing.begin(), crossing.end(), [mid](const Edge* a, const Edge* b) { return a->XAt(mid) < b->XAt(mid); });
+  std::vector<int> winding(exposure.size(), 0);
+  std::vector<Span> spans;
+  bool open = false;
+  for (const Edge* e : crossing) {
+    winding[e->primitive] += e->winding;
+    bool exposed = false;
+    for (size_t k = 0; k < exposure.size(); ++k) {
+      if (winding[k] != 0) exposed = exposure[k] == Polarity::Dark;
+    }
+    if (exposed && !open) {
+      spans.push_back(Span{e->XAt(y0), 0, e->XAt(y1), 0});
+    } else if (!exposed && open) {
+      spans.back().rightLow = e->XAt(y0);
+      spans.back().rightHigh = e->XAt(y1);
+    }
+    open = exposed;
+  }
+  return spans;
+}
+
+// A y-monotone piece being built slab by slab: its left and right sides from the bottom up.
+struct Piece {
+  std::vector<Point> left, right;
+};
+
+Path Closed(const Piece& piece) {
+  Path p;
+  p.start = piece.left.front();
+  for (const Point& q : piece.right) p.segments.push_back(Segment{q, false, {}, false});
+  for (size_t i = piece.left.size(); i-- > 0;) p.segments.push_back(Segment{piece.left[i], false, {}, false});
+  return p;
+}
+
+}  // namespace
+
+Shape ResolveExposure(const std::vector<Shape>& primitives) {
+  std::vector<Polarity> exposure;
+  for (const Shape& s : primitives) exposure.push_back(s.polarity);
+  const std::vector<Edge> edges = EdgesOf(primitives);
+  const std::vector<double> ys = EventHeights(edges);
+  Shape result;
+  std::vector<Piece> open;
+  for (size_t k = 0; k + 1 < ys.size(); ++k) {
+    const double y0 = ys[k], y1 = ys[k + 1];
+    std::vector<Piece> next;
+    for (const Span& s : ExposedSpans(edges, exposure, y0, y1)) {
+      const auto continues = std::find_if(open.begin(), open.end(), [&](const Piece& p) {
+        return std::fabs(p.left.back().x - s.leftLow) < kSameX && std::fabs(p.right.back().x - s.rightLow) < kSameX &&
+               p.left.back().y == y0;
+      });
+      Piece piece;
+      if (continues != open.end()) {
+        piece = std::move(*continues);
+        open.erase(continues);
+      } else {
+        piece.left.push_back({s.leftLow, y0});
+        piece.right.push_back({s.rightLow, y0});
+      }
+      piece.left.push_back({s.leftHigh, y1});
+      piece.right.push_back({s.rightHigh, y1});
+      next.push_back(std::move(piece));
+    }
+    for (const Piece& p : open) result.contours.push_back(Closed(p));
+    open = std::move(next);
+  }
+  for (const Piece& p : open) result.contours.push_back(Closed(p));
+  return result;
+}
+
+}  // namespace artwork
