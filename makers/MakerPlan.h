@@ -1,0 +1,56 @@
+// A board's recognised files seen through one maker's profile: the name each file takes in
+// the archive, the files left out, and the checks that say, before anything is written,
+// what the maker would miss or refuse. Pure: the caller reads the folder and the clock.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "layers/Recognise.h"
+#include "makers/MakerProfile.h"
+#include "platform/DateTime.h"
+
+namespace makers {
+
+// The name the profile gives a file of function on the board; nothing when the profile
+// leaves such files out (omitted, refused, an inner layer beyond its names, an unknown
+// function).
+std::optional<std::string> ArchiveNameFor(const MakerProfile& profile, layers::LayerFunction function,
+                                          const std::string& board);
+
+// The archive's own name from the profile's template ({board}, {maker}, {yyyy-mm-dd}, {hhnn}).
+std::string ArchiveFileName(const MakerProfile& profile, const std::string& board,
+                            const platform::LocalDateTime& time);
+
+struct PlannedFile {
+  std::string file;         // bare name in the board folder
+  layers::LayerFunction function;
+  std::string archiveName;  // empty when the file stays out of the archive
+};
+
+// What the folder tells beyond the names, gathered by the caller.
+struct FolderFacts {
+  // The number of copper layers a job file or an X2 attribute states; 0 when none does.
+  int statedCopperLayers = 0;
+  // Whether the drill file of that name defines its tools (T01C0.8 ...).
+  std::function<bool(const std::string& file)> hasToolTable;
+};
+
+struct MakerPlan {
+  std::vector<PlannedFile> files;     // the layer files, in the folder's order
+  std::vector<std::string> warnings;  // the checks, one Chinese line each
+};
+
+MakerPlan PlanForMaker(const MakerProfile& profile, const std::vector<layers::RecognisedFile>& files,
+                       const std::string& board, const FolderFacts& facts);
+
+// The copper layers an X2 attribute or a job file's FileFunction states through the
+// bottom copper's position ("Copper,L4,Bot" is four); 0 when the evidence says nothing.
+int StatedCopperLayers(const layers::RecognisedFile& file);
+
+// Whether the head of an Excellon file defines a tool: a line "T<n>C<diameter>".
+bool HasToolTable(std::string_view head);
+
+}  // namespace makers

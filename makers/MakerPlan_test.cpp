@@ -1,0 +1,216 @@
+// Focus: the names each shipped maker gives a KiCad and an Altium export, as MAKERS.md
+// lists them, the archive's own name, and the checks that run before anything is written.
+#include <gtest/gtest.h>
+
+#include "makers/MakerPlan.h"
+#include "makers/ProfileCatalog.h"
+
+namespace {
+
+using layers::FunctionKind;
+using layers::RecognisedFile;
+
+RecognisedFile File(const std::string& name, FunctionKind kind, int number = 0,
+                    layers::FileKind fileKind = layers::FileKind::Gerber) {
+  RecognisedFile f;
+  f.name = name;
+  f.kind = fileKind;
+  f.function = {kind, number};
+  return f;
+}
+
+RecognisedFile Drill(const std::string& name, FunctionKind kind) {
+  return File(name, kind, 0, layers::FileKind::Excellon);
+}
+
+// A four-layer KiCad export with plated and non-plated drill files and its job file.
+std::vector<RecognisedFile> KiCadFolder() {
+  return {File("board-B_Cu.gbr", FunctionKind::BottomCopper),
+          File("board-B_Mask.gbr", FunctionKind::BottomMask),
+          File("board-B_Paste.gbr", FunctionKind::BottomPaste),
+          File("board-B_Silkscreen.gbr", FunctionKind::BottomSilk),
+          File("board-Edge_Cuts.gbr", FunctionKind::Outline),
+          File("board-F_Cu.gbr", FunctionKind::TopCopper),
+          File("board-F_Mask.gbr", FunctionKind::TopMask),
+          File("board-F_Paste.gbr", FunctionKind::TopPaste),
+          File("board-F_Silkscreen.gbr", FunctionKind::TopSilk),
+          File("board-In1_Cu.gbr", FunctionKind::InnerCopper, 1),
+          File("board-In2_Cu.gbr", FunctionKind::InnerCopper, 2),
+          File("board-job.gbrjob", FunctionKind::Unknown, 0, layers::FileKind::Other),
+          Drill("board-NPTH.drl", FunctionKind::DrillNonPlated),
+          Drill("board-PTH.drl", FunctionKind::DrillPlated)};
+}
+
+// A two-layer Altium export: keep-out as the outline, a mechanical layer, one drill file.
+std::vector<RecognisedFile> AltiumFolder() {
+  return {File("amp.DRR", FunctionKind::Unknown, 0, layers::FileKind::Other),
+          File("amp.GBL", FunctionKind::BottomCopper),
+          File("amp.GBO", FunctionKind::BottomSilk),
+          File("amp.GBP", FunctionKind::BottomPaste),
+          File("amp.GBS", FunctionKind::BottomMask),
+          File("amp.GKO", FunctionKind::Outline),
+          File("amp.GM1", FunctionKind::Mechanical, 1),
+          File("amp.GTL", FunctionKind::TopCopper),
+          File("amp.GTO", FunctionKind::TopSilk),
+          File("amp.GTP", FunctionKind::TopPaste),
+          File("amp.GTS", FunctionKind::TopMask),
+          Drill("amp.TXT", FunctionKind::Drill)};
+}
+
+const makers::MakerProfile& Profile(const std::string& id) {
+  static const makers::ProfileCatalog catalog = makers::LoadProfiles("");
+  const makers::MakerProfile* p = catalog.Find(id);
+  if (!p) throw std::runtime_error("no profile " + id);
+  return *p;
+}
+
+std::vector<std::string> ArchiveNames(const makers::MakerPlan& plan) {
+  std::vector<std::string> names;
+  for (const auto& f : plan.files) names.push_back(f.archiveName);
+  return names;
+}
+
+makers::FolderFacts NoFacts() { return {}; }
+
+TEST(MakerPlan, EachMakerNamesAKiCadExportAsItsHelpPagesDo) {
+  // In the order of KiCadFolder()'s layer files: B_Cu, B_Mask, B_Paste, B_Silkscreen,
+  // Edge_Cuts, F_Cu, F_Mask, F_Paste, F_Silkscreen, In1_Cu, In2_Cu, NPTH, PTH.
+  struct Case {
+    std::string maker;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"jlcpcb", {"board.GBL", "board.GBS", "", "board.GBO", "board.GKO", "board.GTL", "board.GTS", "", "board.GTO",
+                  "board.G1", "board.G2", "board-NPTH.DRL", "board-PTH.DRL"}},
+      {"pcbway", {"board.gbl", "board.gbs", "board.gbp", "board.gbo", "board.gko", "board.gtl", "board.gts", "board.gtp",
+                  "board.gto", "board.gl2", "board.gl3", "board-NPTH.drl", "board.drl"}},
+      {"oshpark", {"board.GBL", "board.GBS", "", "board.GBO", "board.GKO", "board.GTL", "board.GTS", "", "board.GTO",
+                   "board.G2L", "board.G3L", "board-NPTH.XLN", "board.XLN"}},
+      {"seeed", {"board.GBL", "board.GBS", "", "board.GBO", "board.GML", "board.GTL", "board.GTS", "", "board.GTO",
+                 "board.GL2", "board.GL3", "board-NPTH.TXT", "board.TXT"}},
+      {"elecrow", {"board.GBL", "board.GBS", "", "board.GBO", "board.GML", "board.GTL", "board.GTS", "", "board.GTO",
+                   "board.G1", "board.G2", "board-NPTH.TXT", "board.TXT"}},
+      {"aisler", {"board.bottomlayer.ger", "board.bottomsoldermask.ger", "board.bottompaste.ger",
+                  "board.bottomsilkscreen.ger", "board.boardoutline.ger", "board.toplayer.ger", "board.topsoldermask.ger",
+                  "board.toppaste.ger", "board.topsilkscreen.ger", "board.internalplane1.ger",
+                  "board.internalplane2.ger", "board.holes_npth.xln", "board.drills_pth.xln"}},
+      {"eurocircuits", {"board.sol", "board.sts", "board.crs", "board.pls", "board.dim", "board.cmp", "board.stc",
+                        "board.crc", "board.plc", "board.ly2", "board.ly3", "board-npth.drd", "board.drd"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ArchiveNames(makers::PlanForMaker(Profile(c.maker), KiCadFolder(), "board", NoFacts())), c.names)
+        << c.maker;
+}
+
+TEST(MakerPlan, EachMakerNamesAnAltiumExportAsItsHelpPagesDo) {
+  // GBL, GBO, GBP, GBS, GKO, GM1, GTL, GTO, GTP, GTS, TXT.
+  struct Case {
+    std::string maker;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"jlcpcb", {"amp.GBL", "amp.GBO", "", "amp.GBS", "amp.GKO", "", "amp.GTL", "amp.GTO", "", "amp.GTS", "amp.DRL"}},
+      {"pcbway", {"amp.gbl", "amp.gbo", "amp.gbp", "amp.gbs", "amp.gko", "", "amp.gtl", "amp.gto", "amp.gtp", "amp.gts",
+                  "amp.drl"}},
+      {"oshpark", {"amp.GBL", "amp.GBO", "", "amp.GBS", "amp.GKO", "", "amp.GTL", "amp.GTO", "", "amp.GTS", "amp.XLN"}},
+      {"seeed", {"amp.GBL", "amp.GBO", "", "amp.GBS", "amp.GML", "", "amp.GTL", "amp.GTO", "", "amp.GTS", "amp.TXT"}},
+      {"elecrow", {"amp.GBL", "amp.GBO", "", "amp.GBS", "amp.GML", "", "amp.GTL", "amp.GTO", "", "amp.GTS", "amp.TXT"}},
+      {"aisler", {"amp.bottomlayer.ger", "amp.bottomsilkscreen.ger", "amp.bottompaste.ger", "amp.bottomsoldermask.ger",
+                  "amp.boardoutline.ger", "", "amp.toplayer.ger", "amp.topsilkscreen.ger", "amp.toppaste.ger",
+                  "amp.topsoldermask.ger", "amp.drills_pth.xln"}},
+      {"eurocircuits", {"amp.sol", "amp.pls", "amp.crs", "amp.sts", "amp.dim", "", "amp.cmp", "amp.plc", "amp.crc",
+                        "amp.stc", "amp.drd"}},
+  };
+  for (const Case& c : cases) {
+    const makers::MakerPlan plan = makers::PlanForMaker(Profile(c.maker), AltiumFolder(), "amp", NoFacts());
+    EXPECT_EQ(ArchiveNames(plan), c.names) << c.maker;
+    if (c.maker != "jlcpcb") EXPECT_EQ(plan.warnings, std::vector<std::string>{}) << c.maker;
+  }
+}
+
+TEST(MakerPlan, TheArchiveIsNamedFromTheTemplate) {
+  makers::MakerProfile p = Profile("jlcpcb");
+  const platform::LocalDateTime t{2024, 1, 2, 15, 7, 0};
+  EXPECT_EQ(makers::ArchiveFileName(p, "amp", t), "amp-JLCPCB-2024-01-02.zip");
+  p.archiveTemplate = "{maker}_{board}_{yyyy-mm-dd}-{hhnn}.zip";
+  EXPECT_EQ(makers::ArchiveFileName(p, "a{maker}", t), "JLCPCB_a{maker}_2024-01-02-1507.zip");
+}
+
+TEST(MakerPlan, ChecksSayWhatTheMakerWouldMissOrRefuse) {
+  auto without = [](std::vector<RecognisedFile> files, const std::string& name) {
+    std::erase_if(files, [&](const RecognisedFile& f) { return f.name == name; });
+    return files;
+  };
+  auto with = [](std::vector<RecognisedFile> files, std::vector<RecognisedFile> more) {
+    files.insert(files.end(), more.begin(), more.end());
+    return files;
+  };
+  RecognisedFile unnumbered = File("board-In_Cu.gbr", FunctionKind::Unknown);
+  unnumbered.unnumberedInnerCopper = true;
+  const std::vector<RecognisedFile> twoLayer = without(without(KiCadFolder(), "board-In1_Cu.gbr"), "board-In2_Cu.gbr");
+  struct Case {
+    std::string what, maker;
+    std::vector<RecognisedFile> files;
+    int statedCopper;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {"a whole folder", "oshpark", KiCadFolder(), 4, {}},
+      {"no outline", "jlcpcb", without(AltiumFolder(), "amp.GKO"), 0,
+       {"嘉立创要求外形层：缺少 GKO", "嘉立创不收底层锡膏：amp.GBP", "嘉立创不收顶层锡膏：amp.GTP"}},
+      {"no drill, no bottom copper", "elecrow", without(without(AltiumFolder(), "amp.TXT"), "amp.GBL"), 0,
+       {"Elecrow要求铜箔层：缺少 GBL", "Elecrow要求钻孔文件：缺少 TXT"}},
+      {"two outlines", "oshpark", with(KiCadFolder(), {File("board-Margin.gko", FunctionKind::Outline)}), 0,
+       {"OSH Park只收一个外形层：board-Edge_Cuts.gbr、board-Margin.gko",
+        "OSH Park：多个文件同名 board.GKO：board-Edge_Cuts.gbr、board-Margin.gko"}},
+      {"an inner layer lost", "seeed", without(KiCadFolder(), "board-In1_Cu.gbr"), 0,
+       {"Seeed Fusion要求铜箔层齐全：缺少内层铜箔 1"}},
+      {"the job file's stack", "seeed", twoLayer, 4,
+       {"Seeed Fusion要求铜箔层齐全：缺少内层铜箔 1", "Seeed Fusion要求铜箔层齐全：缺少内层铜箔 2"}},
+      {"inner layers beyond the names", "oshpark",
+       with(KiCadFolder(), {File("board-In3_Cu.gbr", FunctionKind::InnerCopper, 3), unnumbered}), 0,
+       {"OSH Park无法命名内层铜箔 3：board-In3_Cu.gbr", "OSH Park无法命名层号不明的内层铜箔：board-In_Cu.gbr"}},
+      {"drills not merged", "pcbway", KiCadFolder(), 0,
+       {"PCBWay要求钻孔合并为一个文件：board-NPTH.drl、board-PTH.drl"}},
+      {"two drill files of one name", "elecrow", with(AltiumFolder(), {Drill("amp-Plated.TXT", FunctionKind::Drill)}), 0,
+       {"Elecrow：多个文件同名 amp.TXT：amp.TXT、amp-Plated.TXT"}},
+      {"a Gerber file of no known layer", "aisler",
+       with(AltiumFolder(), {File("amp.GX9", FunctionKind::Unknown)}), 0, {"Aisler：图层不明，不放入压缩包：amp.GX9"}},
+  };
+  for (const Case& c : cases) {
+    makers::FolderFacts facts;
+    facts.statedCopperLayers = c.statedCopper;
+    EXPECT_EQ(makers::PlanForMaker(Profile(c.maker), c.files, c.files[0].name.substr(0, c.files[0].name.find_first_of("-.")), facts).warnings, c.warnings) << c.what;
+  }
+}
+
+TEST(MakerPlan, ADrillFileWithoutAToolTableIsRefusedWhereTheMakerAsks) {
+  makers::FolderFacts facts;
+  facts.hasToolTable = [](const std::string& file) { return file != "board-NPTH.drl"; };
+  EXPECT_EQ(makers::PlanForMaker(Profile("oshpark"), KiCadFolder(), "board", facts).warnings,
+            std::vector<std::string>{"OSH Park要求钻孔文件带刀具表：board-NPTH.drl 没有"});
+  EXPECT_EQ(makers::PlanForMaker(Profile("seeed"), KiCadFolder(), "board", facts).warnings, std::vector<std::string>{});
+}
+
+TEST(MakerPlan, ToolTablesAndStatedStacksAreReadFromTheFiles) {
+  struct Case {
+    std::string head;
+    bool table;
+  } tables[] = {
+      {"M48\nMETRIC\nT1C0.800\n%\n", true},
+      {"M48\r\n;comment\r\nT01C.031\r\n%\r\n", true},
+      {"%\nT01\nX100Y100\nM30\n", false},  // a tool selected, never defined
+      {";T01 Holesize 1. = 12.0 PLATED MILS\n%\nT01\n", false},
+      {"", false},
+  };
+  for (const Case& c : tables) EXPECT_EQ(makers::HasToolTable(c.head), c.table) << c.head;
+
+  RecognisedFile bottom = File("b.gbr", FunctionKind::BottomCopper);
+  bottom.evidence = {layers::EvidenceKind::X2Attribute, {"%TF.FileFunction,Copper,L6,Bot*%"}};
+  EXPECT_EQ(makers::StatedCopperLayers(bottom), 6);
+  bottom.evidence = {layers::EvidenceKind::JobFile, {"board-job.gbrjob", "Copper,L4,Bot"}};
+  EXPECT_EQ(makers::StatedCopperLayers(bottom), 4);
+  bottom.evidence = {layers::EvidenceKind::X2Attribute, {"%TF.FileFunction,Copper,L2,Inr*%"}};
+  EXPECT_EQ(makers::StatedCopperLayers(bottom), 0);
+  bottom.evidence = {layers::EvidenceKind::NameToolLayer, {"KiCad", "Copper,L4,Bot"}};
+  EXPECT_EQ(makers::StatedCopperLayers(bottom), 0);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+# Seeed Fusion: Protel names, inner layers .GL2, .GL3 ..., the outline as .GML, the drill
+# file as .TXT. Paste layers belong to a stencil order.
+maker = SeeedFusion
+title = Seeed Fusion
+archive = {board}-{maker}-{yyyy-mm-dd}.zip
+contact-sheet = no
+
+[require]
+outline = yes
+drill = yes
+drills = any
+tool-table = no
+inner-layers = 14
+
+[names]
+top-copper = {board}.GTL
+bottom-copper = {board}.GBL
+inner-copper = {board}.GL{layer}
+top-mask = {board}.GTS
+bottom-mask = {board}.GBS
+top-silk = {board}.GTO
+bottom-silk = {board}.GBO
+top-paste = omit
+bottom-paste = omit
+outline = {board}.GML
+mechanical = omit
+drill = {board}.TXT
+drill-plated = {board}.TXT
+drill-non-plated = {board}-NPTH.TXT
+top-pad-master = omit
+bottom-pad-master = omit
