@@ -101,7 +101,9 @@ TEST(Raster, CircleCoversPiRSquared) {
       const double area = std::numbers::pi * radius * radius;
       EXPECT_NEAR(PaintedArea(r), area, RoundingSlack(r));
       // A pixel wholly inside is full, one wholly outside is empty.
-      if (radius > 2) EXPECT_EQ(r.At(50, 50), Raster::kFull);
+      if (radius > 2) {
+        EXPECT_EQ(r.At(50, 50), Raster::kFull);
+      }
       EXPECT_EQ(r.At(static_cast<int>(50.2 + radius + 1.5), 50), 0);
     }
   }
