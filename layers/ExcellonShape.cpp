@@ -13,7 +13,7 @@ constexpr int kStatementsChecked = 64;
 constexpr size_t kLongestStatement = 100;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+using platform::IsAsciiUpper;
 
 bool IsComment(std::string_view text) { return !text.empty() && text[0] == ';'; }
 
@@ -31,9 +31,9 @@ bool IsOperatorMessage(std::string_view text) { return text.substr(0, 3) == "M47
 // "METRIC,TZ,000.000", "G00X001000Y002000"); no blank, no lower case, no Gerber "*".
 bool IsNcStatement(std::string_view text) {
   if (IsOperatorMessage(text)) return true;
-  if (text.size() > kLongestStatement || !(IsUpper(text[0]) || text[0] == '%')) return false;
+  if (text.size() > kLongestStatement || !(IsAsciiUpper(text[0]) || text[0] == '%')) return false;
   for (char c : text) {
-    const bool allowed = IsUpper(c) || IsDigit(c) || c == '.' || c == ',' || c == '+' || c == '-' || c == '%' ||
+    const bool allowed = IsAsciiUpper(c) || IsDigit(c) || c == '.' || c == ',' || c == '+' || c == '-' || c == '%' ||
                          c == '/' || c == ':' || c == '=';
     if (!allowed) return false;
   }
