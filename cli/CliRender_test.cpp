@@ -16,7 +16,8 @@ namespace {
 
 const char kHeader[] = "%FSLAX46Y46*%\n%MOMM*%\n";
 
-// A 10 x 6 mm board: two 2 mm pads on top, one below, the outline drawn with a thin line.
+// A 10 x 6 mm board: two 2 mm pads on top, one below, the outline drawn with a thin line,
+// a 0.8 mm hole through the top pad at (2, 2).
 void WriteBoard(const platform::testing::TempDir& dir) {
   dir.Write("board/board.GTL", std::string(kHeader) +
                                    "%ADD10R,2.0X2.0*%\nD10*\nX2000000Y2000000D03*\nX8000000Y4000000D03*\nM02*\n");
@@ -24,6 +25,7 @@ void WriteBoard(const platform::testing::TempDir& dir) {
   dir.Write("board/board.GKO", std::string(kHeader) +
                                    "%ADD11C,0.1*%\nD11*\nX0Y0D02*\nX10000000Y0D01*\nX10000000Y6000000D01*\n"
                                    "X0Y6000000D01*\nX0Y0D01*\nM02*\n");
+  dir.Write("board/board.TXT", "M48\nMETRIC,TZ\nT1C0.800\n%\nT1\nX2.000Y2.000\nM30\n");
 }
 
 struct Outcome {
@@ -67,6 +69,13 @@ TEST(CliRender, OneLayerBlackOnWhiteInGerbvsFrame) {
   EXPECT_EQ(Grey(png, 70, 9), 0);      // in the pad at (8, 4)
   EXPECT_EQ(Grey(png, 40, 20), 255);   // between them
   EXPECT_EQ(Grey(png, 70, 29), 255);
+  // The drill file by its code: the hole alone, 0.8 mm across (8 pixels and a bit).
+  ASSERT_EQ(Cli(dir, {"--render", dir / "txt.png", "--layer", "TXT", "--dpi", "254", dir / "board"}).status,
+            kExitDone);
+  const artwork_testing::DecodedPng holes = artwork_testing::PythonDecodePngFile(dir / "txt.png");
+  ASSERT_TRUE(holes.ok) << holes.error;
+  EXPECT_EQ(holes.width, 8);
+  EXPECT_EQ(Grey(holes, 4, 4), 0);
   // A file of the folder names its layer too.
   EXPECT_EQ(Cli(dir, {"--render", dir / "gbl.png", "--layer", "board.GBL", dir / "board"}).status,
             kExitDone);
@@ -91,7 +100,10 @@ TEST(CliRender, BoardFromEitherSide) {
   // From below, the bottom pad at (2, 4) lies on the right; the top pads do not show.
   EXPECT_EQ(Colour(bottom, (10.05 - 2) * 20, (6.05 - 4) * 20), c.finish);
   EXPECT_EQ(Colour(bottom, (10.05 - 8) * 20, (6.05 - 4) * 20), c.substrate);
-  EXPECT_EQ(Colour(top, (0.05 + 2) * 30, (6.05 - 2) * 30), c.finish);
+  EXPECT_EQ(Colour(top, (0.05 + 2.5) * 30, (6.05 - 2.5) * 30), c.finish);
+  // The hole goes through: the background shows on both sides.
+  EXPECT_EQ(Colour(top, (0.05 + 2) * 30, (6.05 - 2) * 30), c.background);
+  EXPECT_EQ(Colour(bottom, (10.05 - 2) * 20, (6.05 - 2) * 20), c.background);
   EXPECT_EQ(Colour(top, (0.05 + 2) * 30, (6.05 - 4) * 30), c.substrate);
 }
 

@@ -10,8 +10,9 @@
 
 #include "artwork/BoardPicture.h"
 
-// The board of folder seen from side, widthPixels wide, as PNG bytes. Layers recognition
-// does not find are left out; a folder with none of them raises Exception.
+// The board of folder seen from side, widthPixels wide, as PNG bytes, with the holes of
+// every drill file. Layers recognition does not find are left out; a folder with none of
+// them raises Exception.
 std::vector<uint8_t> FolderBoardPng(const std::string& folder, artwork::BoardSide side,
                                     int widthPixels,
                                     const artwork::BoardColours& colours = artwork::ColoursOf());
