@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "artwork/ContourArea.h"
+#include "artwork/GeometryBudget.h"
 #include "artwork/GerberError.h"
 
 namespace artwork {
@@ -224,6 +225,24 @@ TEST(GerberReader, NamesTheFileAndLineOfWhatItCannotRead) {
     } catch (const GerberError& e) {
       EXPECT_EQ(e.Message(), c.message) << c.what;
     }
+  }
+}
+
+TEST(GerberReader, ALargeFileStaysWithinItsBudgetOrStopsAtIt) {
+  std::string text = kMetric + "%ADD10C,0.2*%D10*X0Y0D02*\n";
+  for (int i = 0; i < 40000; ++i) text += "X" + std::to_string(i * 1000 % 7777777) + "Y" + std::to_string(i * 37) + "D01*\n";
+  const size_t budget = size_t{32} << 20;
+  const Artwork a = ReadGerber(text, "big.gbr", budget);
+  EXPECT_EQ(a.shapes.size(), 40000u);
+  const size_t held = GeometryBytes(a.shapes, a.strokes);
+  EXPECT_LE(held, budget);
+  EXPECT_GT(held, budget / 4);  // the count is of the geometry itself, not a loose guess
+  try {
+    ReadGerber(text, "big.gbr", held / 2);
+    ADD_FAILURE() << "no error";
+  } catch (const GerberError& e) {
+    EXPECT_TRUE(e.Message().starts_with("big.gbr 第 ")) << e.Message();
+    EXPECT_NE(e.Message().find("图形超过读取上限"), std::string::npos) << e.Message();
   }
 }
 
