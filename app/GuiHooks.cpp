@@ -8,12 +8,6 @@
 
 #include "platform/UiHooks.h"
 
-QString ErrorBoxText(const QString& message) {
-  QByteArray bytes = message.toUtf8();
-  if (!bytes.isEmpty() && static_cast<unsigned char>(bytes.back()) > '.') return message + '.';
-  return message;
-}
-
 namespace {
 
 // Longest run of characters without a place where a line may break.

@@ -1,7 +1,6 @@
 // Execute from the window: the controls fill the request, the core runs it, and the window
 // shows the result report (or, through Guarded, the error box).
 #include <QAbstractTextDocumentLayout>
-#include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -9,24 +8,13 @@
 #include "app/ProgressLine.h"
 #include "app/ZOR_form.h"
 #include "core/Execute.h"
+#include "core/SettingsRequest.h"
 #include "platform/UiHooks.h"
 
-namespace {
-
-std::string FsName(const QString& text) { return QFile::encodeName(text).toStdString(); }
-std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
-
-}  // namespace
-
 TExecuteRequest TfrmZOR::Request() const {
-  TExecuteRequest request;
-  request.folder = FsName(edtPath->Path());
-  for (size_t i = 0; i < kLayerCount; ++i) request.ticked[i] = chkLayers[i]->isChecked();
-  request.contact = {Utf8(edtPerson->text()), Utf8(edtTel->text()), Utf8(edtQQ->text()),
-                     Utf8(edtPostcode->text()), Utf8(edtAddress->text()), {}};
-  for (const QString& line : MemoLines()) request.contact.memoLines.push_back(Utf8(line));
-  request.pack = chkZIP->isChecked();
-  request.recognise = RecognitionMode();
+  std::vector<std::string> memoLines;
+  for (const QString& line : MemoLines()) memoLines.push_back(line.toUtf8().toStdString());
+  TExecuteRequest request = RequestOf(CurrentSettings(), std::move(memoLines));
   request.clock = clock_;
   return request;
 }
@@ -38,7 +26,7 @@ void TfrmZOR::Execute() {
   {
     TProgressLine progress(Bevel1);  // a bar only while the archive is written
     request.progress = [&progress](int percent) { progress.Show(percent); };
-    RunExecute(request, ZipWriter1, report);
+    Executor1.Run(request, report);
   }
   platform::ShowMessage(ResultText(report.messages));
 }

@@ -7,13 +7,14 @@
 #include "platform/CodePage.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "zip/ZipWriter.h"
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string G(const char* utf8) { return platform::Utf8ToGbk(utf8); }
 
-std::vector<std::string> ZipWriterFiles(const TfrmZOR& w) { return w.ZipWriter1.FilesList.lines; }
+std::vector<std::string> ZipWriterFiles(const TfrmZOR& w) { return w.Executor1.Writer().FilesList.lines; }
 
 }  // namespace
 
@@ -88,12 +89,12 @@ TEST_F(ExecuteTest, PackingOffKeepsTheFileListEmptyAndAFirstCandidateIsTaken) {
   auto w = OpenWindow();
   w->edtPath->SetPath(Q(board));
   Tick(*w, {"GTL"});
-  w->ZipWriter1.FilesList.Add("left over from an earlier run");
+  w->Executor1.Writer().FilesList.Add("left over from an earlier run");
   w->edtGenerateClick();
   EXPECT_EQ(messages.at(0), "执行成功。\r\n");
   EXPECT_EQ(platform::ReadWholeFile(board + "GTL"), "one");  // first in listing order
   EXPECT_TRUE(platform::FileExists(board + "b.GTL"));
-  EXPECT_EQ(w->ZipWriter1.FilesList.Count(), 0);
+  EXPECT_EQ(w->Executor1.Writer().FilesList.Count(), 0);
 }
 
 TEST_F(ExecuteTest, ContactSheetHoldsTheDetailsAndTheMemoAsDisplayed) {

@@ -9,13 +9,12 @@
 #include "app/Anchors.h"
 #include "app/GuiHooks.h"
 #include "app/LayerMarks.h"
-#include "core/Execute.h"
+#include "core/ErrorBoxText.h"
 #include "core/LayerPreview.h"
 #include "core/LayerCodes.h"
 #include "core/PanelPlacement.h"
 #include "core/WindowPlace.h"
 #include "app/Skin.h"
-#include "platform/Exception.h"
 #include "platform/Paths.h"
 #include "platform/UiHooks.h"
 
@@ -43,7 +42,6 @@ TfrmZOR::TfrmZOR(const std::string& executablePath, QWidget* parent)
   resize(601, 523);
   // The designed client size is the smallest at which no two controls overlap.
   setMinimumSize(601, 523);
-  ZipWriter1.SetThreads(TZipWriter::kAllCores);  // same archive bytes, every core at work
   CreateControls();
   CreatePreview();
   SetTabOrder();
@@ -81,10 +79,7 @@ void TfrmZOR::showEvent(QShowEvent* event) {
 
 TfrmZOR::~TfrmZOR() {
   // Every way out ends here at the latest, while every control still exists.
-  if (!destroyed_) {
-    destroyed_ = true;
-    Guarded([this] { FormDestroy(); });
-  }
+  if (runState_.TakeClosingWork()) Guarded([this] { FormDestroy(); });
 }
 
 void TfrmZOR::CreateControls() {
@@ -195,7 +190,7 @@ void TfrmZOR::CreatePreview() {
 }
 
 void TfrmZOR::RefreshPreview() {
-  if (busy_) return;
+  if (runState_.Busy()) return;
   const std::string folder = edtPath->Path().toUtf8().toStdString();
   std::optional<TLayerPreview> preview;
   if (!folder.empty()) preview = PreviewLayers(Request());  // the Execute the button would run now
@@ -282,7 +277,7 @@ void TfrmZOR::SetTabOrder() {
 }
 
 void TfrmZOR::FormCreate() {
-  settingsLocation_ = SettingsLocationFor(SettingsFileFor(executablePath_));
+  settingsLocation_ = WindowSettingsLocation(executablePath_);
   settingsFileName_ = settingsLocation_.file;
   LoadSettings();
 }
@@ -290,43 +285,32 @@ void TfrmZOR::FormCreate() {
 void TfrmZOR::FormDestroy() { SaveSettings(); }
 
 void TfrmZOR::edtCloseClick() {
-  if (busy_) {
-    closePending_ = true;  // as the title-bar close: the window closes when the run ends
-    return;
-  }
-  close();
+  // As the title-bar close: during a run the window closes when the run ends.
+  if (runState_.MayClose()) close();
 }
 
 void TfrmZOR::edtGenerateClick() {
-  if (busy_) return;  // no nested run while the archive writer hands control back
-  busy_ = true;
+  if (!runState_.BeginRun()) return;
   Guarded([this] { Execute(); });
-  busy_ = false;
+  const bool closeAsked = runState_.EndRun();
   previewTimer_->start();  // the folder has changed
-  if (closePending_) QTimer::singleShot(0, this, &QWidget::close);
+  if (closeAsked) QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void TfrmZOR::closeEvent(QCloseEvent* event) {
-  if (busy_) {
-    // A close during a run waits for the run to end.
-    closePending_ = true;
+  if (!runState_.MayClose()) {
     event->ignore();
     return;
   }
-  if (!destroyed_) {
-    destroyed_ = true;
-    Guarded([this] { FormDestroy(); });
-  }
+  if (runState_.TakeClosingWork()) Guarded([this] { FormDestroy(); });
   event->accept();
 }
 
 void TfrmZOR::Guarded(const std::function<void()>& body) {
   try {
     body();
-  } catch (const Exception& e) {
-    platform::ShowError(ErrorBoxText(QString::fromUtf8(e.what())).toStdString());
   } catch (const std::exception& e) {
-    platform::ShowError(ErrorBoxText(QString::fromUtf8(e.what())).toStdString());
+    platform::ShowError(ErrorBoxText(e.what()));
   }
 }
 

@@ -23,11 +23,12 @@
 #include "app/LayerPanel.h"
 #include "app/ShellComboBox.h"
 #include "core/ExecuteRequest.h"
+#include "core/Executor.h"
+#include "core/RunState.h"
 #include "core/ScreenRect.h"
 #include "core/Settings.h"
 #include "core/SettingsLocation.h"
 #include "platform/DateTime.h"
-#include "zip/ZipWriter.h"
 
 class TfrmZOR : public QWidget {
   Q_OBJECT
@@ -52,8 +53,8 @@ class TfrmZOR : public QWidget {
   TBevel* Bevel1;
   QPushButton *edtGenerate, *edtClose;
 
-  // The archive writer that every Execute reuses.
-  TZipWriter ZipWriter1;
+  // Execute, with the archive writer that every run reuses.
+  TExecutor Executor1;
 
   const std::string& SettingsFileName() const { return settingsFileName_; }
   const std::string& WorkingFolder() const { return workingFolder_; }
@@ -68,7 +69,7 @@ class TfrmZOR : public QWidget {
   void SetClock(std::function<platform::LocalDateTime()> clock) { clock_ = std::move(clock); }
 
   // True while an Execute runs; the buttons are ignored meanwhile.
-  bool Busy() const { return busy_; }
+  bool Busy() const { return runState_.Busy(); }
 
   // The preview of the chosen folder: marks and tooltips on the layer ticks, and the layer
   // panel (opened with F2 or from the layer box's context menu). Refreshed when the folder
@@ -119,9 +120,7 @@ class TfrmZOR : public QWidget {
   std::string settingsFileName_;
   std::string workingFolder_;
   std::function<platform::LocalDateTime()> clock_;
-  bool busy_ = false;
-  bool closePending_ = false;
-  bool destroyed_ = false;
+  TRunState runState_;
   std::optional<bool> recognise_;  // nothing until chosen or loaded: then nothing is saved
   // The place and the panel's state the settings file had (nothing when it had none).
   std::optional<TScreenRect> rememberedPlace_;

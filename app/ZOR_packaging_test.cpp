@@ -10,6 +10,7 @@
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/UiHooks.h"
+#include "zip/ZipWriter.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(PackagingTest, SecondExecuteInTheSameMinuteUpdatesTheArchive) {
   dir.Write("board/PCB1.GTO", "G04 overlay*\n");
   dir.Write("board/PCB1.GTL", "G04 top*\n");
   auto w = BoardWindow(7);
-  w->ZipWriter1.TempPath = dir.MakeDir("tmp");  // where the update's temporary file goes
+  w->Executor1.Writer().TempPath = dir.MakeDir("tmp");  // where the update's temporary file goes
   w->edtGenerateClick();
   const std::string archive = board + "张三-2024-01-02-1507.zip";
   ASSERT_EQ(PythonEntries(archive), "GTO\nGTL\nContect.txt\n");

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/SettingsLocation.h"
-#include "kztools/kzStrTools.h"
+#include "platform/Ascii.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ std::optional<TRenderRequest> RenderRequestOf(const TCliOptions& o) {
 
 std::array<bool, kLayerCount> ParseLayerList(const std::string& list) {
   std::array<bool, kLayerCount> ticked{};
-  const std::string upper = StrUpperAscii(list);
+  const std::string upper = platform::AsciiUppered(list);
   if (upper == "ALL") ticked.fill(true);
   if (upper == "ALL" || upper == "NONE") return ticked;
   size_t start = 0;

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "cli/JsonReport.h"
-#include "kztools/kzStrTools.h"
+#include "core/CoreStart.h"
 
 namespace {
 
 TEST(CliOptions, ValuesFlagsAndFolder) {
-  InitUpperTable();
+  InitCore();
   TCliOptions o = ParseCliOptions({"--name=a=b", "--tel", "-5", "--zip", "--no-zip", "--plan",
                                    "--", "--odd folder"});
   EXPECT_EQ(o.name, "a=b");
@@ -23,7 +23,7 @@ TEST(CliOptions, ValuesFlagsAndFolder) {
 }
 
 TEST(CliOptions, LayerLists) {
-  InitUpperTable();
+  InitCore();
   std::array<bool, kLayerCount> none{}, all;
   all.fill(true);
   EXPECT_EQ(ParseLayerList("ALL"), all);
@@ -37,7 +37,7 @@ TEST(CliOptions, LayerLists) {
 }
 
 TEST(CliOptions, BadCommandLines) {
-  InitUpperTable();
+  InitCore();
   const struct {
     std::vector<std::string> args;
     const char* message;  // Chinese, naming the option as written

@@ -15,8 +15,8 @@
 
 #include "cli/CliOptions.h"
 #include "cli/CliRun.h"
+#include "core/CoreStart.h"
 #include "core/testing/BoardFixtures.h"
-#include "kztools/kzStrTools.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -54,7 +54,7 @@ class CliTest : public ::testing::Test {
     if (withSettings) args.insert(args.begin(), {"--settings", Ini()});
     Outcome o;
 #ifdef _WIN32
-    InitUpperTable();
+    InitCore();
     std::ostringstream out, err;
     o.status = RunCli(args, program, out, err);
     o.out = out.str();

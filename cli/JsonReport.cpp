@@ -2,9 +2,7 @@
 
 #include <cstdio>
 
-#include "layers/Evidence.h"
-#include "layers/FileKind.h"
-#include "layers/LayerFunction.h"
+#include "core/RecognisedFileWords.h"
 
 namespace {
 
@@ -35,13 +33,12 @@ std::string OrNull(const std::optional<std::string>& text) {
 // warnings.
 std::string RecognitionJson(const TExecuteReport& report) {
   std::string out = ", \"files\": [";
-  for (size_t i = 0; i < report.files.size(); ++i) {
-    const layers::RecognisedFile& f = report.files[i];
+  const std::vector<TRecognisedFileWords> files = RecognisedFileWordsOf(report);
+  for (size_t i = 0; i < files.size(); ++i) {
+    const TRecognisedFileWords& f = files[i];
     out += i ? ", " : "";
-    out += "{\"name\": " + JsonString(f.name) + ", \"kind\": " + JsonString(layers::FileKindName(f.kind)) +
-           ", \"function\": " +
-           (f.function.IsKnown() ? JsonString(layers::FunctionName(f.function)) : "null") +
-           ", \"evidence\": " + (f.evidence.IsNone() ? "null" : JsonString(layers::EvidenceText(f.evidence))) + "}";
+    out += "{\"name\": " + JsonString(f.name) + ", \"kind\": " + JsonString(f.kind) + ", \"function\": " +
+           OrNull(f.function) + ", \"evidence\": " + OrNull(f.evidence) + "}";
   }
   out += "], \"warnings\": [";
   for (size_t i = 0; i < report.warnings.size(); ++i)

@@ -1,17 +1,17 @@
-// tavelo-cli: the command line over the same Execute as the window. Builds the upper-case
-// table first, as every front end does, then hands the arguments to RunCli.
+// tavelo-cli: the command line over the same Execute as the window. Starts the core first,
+// as every front end does, then hands the arguments to RunCli.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/CliRun.h"
 #include "cli/ProgressLine.h"
-#include "kztools/kzStrTools.h"
+#include "core/CoreStart.h"
 #include "platform/Console.h"
 #include "platform/Paths.h"
 
 int main(int argc, char* argv[]) {
-  InitUpperTable();
+  InitCore();
   const platform::Utf8Console console;
   const int status = RunCli(platform::CommandLineArguments(argc, argv), platform::ExecutablePath(),
                             std::cout, std::cerr, StandardErrorIsTerminal());

@@ -75,7 +75,7 @@ void PackArchive(const TExecuteRequest& request, TZipWriter& writer, TExecuteRep
     writer.BuildArchive();
   }
   report.archive = name;
-  report.messages.push_back(kArchiveMessage + name);
+  report.messages.push_back(ArchiveMessage(name));
 }
 
 // The file each ticked layer takes in recognition mode (by layer index), and the checks'
@@ -163,7 +163,7 @@ TExecuteReport PlanExecute(const TExecuteRequest& request) {
   if (request.pack && !report.packed.empty()) {
     report.packed.push_back(*report.contactSheet);
     report.archive = ArchiveNameOf(request.contact.person, request.clock());
-    report.messages.push_back(kArchiveMessage + *report.archive);
+    report.messages.push_back(ArchiveMessage(*report.archive));
   }
   return report;
 }
@@ -185,6 +185,8 @@ std::string LayerMessage(const TLayerResult& layer) {
   }
   return std::string();
 }
+
+std::string ArchiveMessage(const std::string& archiveName) { return kArchiveMessage + archiveName; }
 
 bool HasLayerMessages(const TExecuteReport& report) {
   for (const TLayerResult& layer : report.layers)

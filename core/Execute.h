@@ -30,5 +30,8 @@ std::string ArchiveNameOf(const std::string& person, const platform::LocalDateTi
 // is no line at all.
 std::string ResultText(const std::vector<std::string>& messages);
 
+// The report's line that names the archive: "压缩文件名：" + archiveName.
+std::string ArchiveMessage(const std::string& archiveName);
+
 // At least one layer reported a problem (not found, already there, rename refused).
 bool HasLayerMessages(const TExecuteReport& report);

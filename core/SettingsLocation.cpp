@@ -1,11 +1,14 @@
 #include "core/SettingsLocation.h"
 
+#include "core/Settings.h"
+
 #include "platform/FolderAccess.h"
 #include "platform/Paths.h"
 
 namespace {
 
 const char kProgramFolderName[] = "tavelo";
+const char kWindowSettingsName[] = "tavelo.ini";
 
 bool Absolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
@@ -39,6 +42,14 @@ TSettingsLocation SettingsLocationFor(const std::string& besideFile) {
   places.home = platform::EnvironmentValue("HOME");
   return ChooseSettingsLocation(places);
 #endif
+}
+
+TSettingsLocation WindowSettingsLocation(const std::string& executablePath) {
+  return SettingsLocationFor(SettingsFileFor(executablePath));
+}
+
+TSettingsLocation CliSettingsLocation(const std::string& executablePath) {
+  return SettingsLocationFor(platform::ExtractFilePath(executablePath) + kWindowSettingsName);
 }
 
 std::vector<std::string> DefaultSettingsPlace() {

@@ -31,6 +31,12 @@ TSettingsLocation ChooseSettingsLocation(const TSettingsPlaces& places);
 // The location for besideFile on this system, now.
 TSettingsLocation SettingsLocationFor(const std::string& besideFile);
 
+// The settings of the window run from executablePath (its path with the extension replaced
+// by ".ini"), and those of tavelo-cli run from executablePath: the window's "tavelo.ini" in
+// the same folder, so that both use one file.
+TSettingsLocation WindowSettingsLocation(const std::string& executablePath);
+TSettingsLocation CliSettingsLocation(const std::string& executablePath);
+
 // Where this system keeps the settings file when none is named, in the words of the help
 // text: one or two short Chinese lines (UTF-8). Decided here, beside SettingsLocationFor,
 // so that the help names the folder of the system it runs on.

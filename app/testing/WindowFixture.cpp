@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "kztools/kzStrTools.h"
+#include "core/CoreStart.h"
 #include "platform/UiHooks.h"
 
 namespace {
@@ -13,7 +13,7 @@ void EnsureApplication() {
   static char* argv[] = {name, nullptr};
   static QApplication* app = nullptr;
   if (!app) {
-    InitUpperTable();
+    InitCore();
     app = new QApplication(argc, argv);
   }
 }

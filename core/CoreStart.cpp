@@ -1,0 +1,5 @@
+#include "core/CoreStart.h"
+
+#include "kztools/kzStrTools.h"
+
+void InitCore() { InitUpperTable(); }

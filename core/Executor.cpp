@@ -1,0 +1,12 @@
+#include "core/Executor.h"
+
+#include "core/Execute.h"
+#include "zip/ZipWriter.h"
+
+TExecutor::TExecutor() : writer_(std::make_unique<TZipWriter>()) { writer_->SetThreads(TZipWriter::kAllCores); }
+
+TExecutor::~TExecutor() = default;
+
+void TExecutor::Run(const TExecuteRequest& request, TExecuteReport& report) { RunExecute(request, *writer_, report); }
+
+TExecuteReport TExecutor::Plan(const TExecuteRequest& request) { return PlanExecute(request); }
