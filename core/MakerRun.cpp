@@ -1,0 +1,178 @@
+#include "core/MakerRun.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+#include <map>
+
+#include "core/ContactSheet.h"
+#include "core/LayerPreview.h"
+#include "makers/BoardName.h"
+#include "platform/Ascii.h"
+#include "platform/CodePage.h"
+#include "platform/Exception.h"
+#include "platform/FileStream.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/SystemError.h"
+#include "platform/TempFiles.h"
+#include "zip/ZipWriter.h"
+
+namespace {
+
+const char kArchiveMessage[] = "压缩文件名：";
+// Enough of a drill file's head to hold its tool table.
+constexpr std::size_t kDrillHeadBytes = 64 * 1024;
+
+std::string ReadHead(const std::string& path, std::size_t limit) {
+  platform::FileStream file(path, platform::FileStream::Mode::OpenRead);
+  std::string bytes(limit, '\0');
+  std::size_t got = 0, n = 0;
+  while (got < limit && (n = file.Read(bytes.data() + got, limit - got)) > 0) got += n;
+  bytes.resize(got);
+  return bytes;
+}
+
+makers::FolderFacts FactsOf(const std::string& folder, const std::vector<layers::RecognisedFile>& files) {
+  makers::FolderFacts facts;
+  for (const layers::RecognisedFile& f : files)
+    facts.statedCopperLayers = std::max(facts.statedCopperLayers, makers::StatedCopperLayers(f));
+  facts.hasToolTable = [folder](const std::string& file) {
+    try {
+      return makers::HasToolTable(ReadHead(folder + file, kDrillHeadBytes));
+    } catch (const Exception&) {
+      return true;  // unreadable: the run itself says so, with the cause
+    }
+  };
+  return facts;
+}
+
+std::string BoardNameFor(const TMakerRequest& request, const std::vector<layers::RecognisedFile>& files) {
+  std::string board = request.board;
+  if (board.empty()) board = makers::BoardNameOf(files).value_or("");
+  if (board.empty()) throw Exception("无法从文件名得到板名，请给出板名");
+  for (char c : board)
+    if (static_cast<unsigned char>(c) < 0x20 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+      throw Exception("板名含有文件名不允许的字符：" + board);
+  return board;
+}
+
+// Two files under one name would leave one of them out of the archive: the run stops first.
+void CheckNamesUnique(const makers::MakerProfile& profile, const TMakerReport& report) {
+  std::map<std::string, std::string> seen;
+  if (report.contactSheet) seen[platform::AsciiUppered(kContactSheetFileName)] = kContactSheetFileName;
+  for (const makers::PlannedFile& f : report.files) {
+    if (f.archiveName.empty()) continue;
+    const auto [at, fresh] = seen.emplace(platform::AsciiUppered(f.archiveName), f.file);
+    if (!fresh) throw Exception(profile.title + "：多个文件同名 " + f.archiveName + "：" + at->second + "、" + f.file);
+  }
+}
+
+TContactDetails GbkDetails(const TContactFields& c) {
+  TContactDetails d{platform::Utf8ToGbk(c.person), platform::Utf8ToGbk(c.tel), platform::Utf8ToGbk(c.qq),
+                    platform::Utf8ToGbk(c.postcode), platform::Utf8ToGbk(c.address), {}};
+  for (const std::string& line : c.memoLines) d.memoLines.push_back(platform::Utf8ToGbk(line));
+  return d;
+}
+
+// A file that is deleted when the run ends, whatever happens.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
+  ~TemporaryFile() {
+    if (!path_.empty()) platform::DeleteFile(path_);
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  const std::string& Path() const { return path_; }
+  // The file now lives on under another name: nothing to delete.
+  void Release() { path_.clear(); }
+
+ private:
+  std::string path_;
+};
+
+// The contact sheet, written to the temporary folder (never the board folder).
+std::unique_ptr<TemporaryFile> WriteSheetAside(const TMakerRequest& request) {
+  auto sheet = std::make_unique<TemporaryFile>(platform::CreateTempFile(platform::TempDirectory(), "KPZ"));
+  BuildContactSheet(GbkDetails(request.contact)).SaveToFile(sheet->Path());
+  return sheet;
+}
+
+// Builds the archive in a hidden sibling of its final name; each entry takes the maker's
+// name through the writer's OnStartZip hook, which may change the record it is given.
+using StoredFiles = std::vector<std::pair<std::string, std::string>>;  // full path, name in the archive
+
+void BuildArchiveAside(const TMakerReport& report, const StoredFiles& files, const std::string& sibling,
+                       const std::function<void(int)>& progress) {
+  TZipWriter writer;
+  std::map<std::string, std::string> storedNames;
+  for (const auto& [path, name] : files) {
+    writer.FilesList.Add(path);
+    storedNames[path] = name;
+  }
+  writer.OnStartZip = [&storedNames](TZipWriter&, const std::string& path, TZipHeaderInfo& header, bool&) {
+    header.SetFileName(storedNames.at(path));
+  };
+  // A file left out would give the maker a board without it: the run fails instead.
+  writer.OnSkippingFile = [](TZipWriter&, TSkipReason reason, const std::string& file, int) {
+    if (reason == TSkipReason::srFileOpenError) platform::ThrowOpenError(file, platform::LastSystemError());
+    throw Exception("无法放入压缩包：" + file);
+  };
+  writer.OnNoSuchFile = [](TZipWriter&, const std::string& file) {
+    platform::ThrowOpenError(file, ENOENT);
+  };
+  if (progress) writer.OnTotalPercentDone = [&progress](TZipWriter&, int percent) { progress(percent); };
+  writer.SetZipName(sibling);
+  if (writer.BuildArchive() != static_cast<int>(files.size()))
+    throw Exception("压缩包没有放入全部文件：" + report.archiveName);
+}
+
+}  // namespace
+
+TMakerReport PlanMakerRun(const makers::MakerProfile& profile, const TMakerRequest& request) {
+  TMakerReport report;
+  report.maker = profile.id;
+  const std::string folder = platform::IncludeTrailingDelimiter(request.folder);
+  if (!platform::DirectoryExists(folder)) throw Exception(MissingFolderMessage(request.folder));
+  const std::vector<layers::RecognisedFile> files = layers::RecogniseFolder(folder);
+  report.board = BoardNameFor(request, files);
+  makers::MakerPlan plan = makers::PlanForMaker(profile, files, report.board, FactsOf(folder, files));
+  report.files = std::move(plan.files);
+  report.warnings = std::move(plan.warnings);
+  report.contactSheet = profile.contactSheet;
+  report.archiveName = makers::ArchiveFileName(profile, report.board, request.clock());
+  const std::string output = request.outputFolder.empty() ? folder : platform::IncludeTrailingDelimiter(request.outputFolder);
+  report.archivePath = output + report.archiveName;
+  CheckNamesUnique(profile, report);
+  if (std::none_of(report.files.begin(), report.files.end(), [](const auto& f) { return !f.archiveName.empty(); }))
+    throw Exception(profile.title + "：没有可放入压缩包的文件");
+  return report;
+}
+
+void RunMaker(const makers::MakerProfile& profile, const TMakerRequest& request, TMakerReport& report) {
+  report = PlanMakerRun(profile, request);
+  report.messages = report.warnings;
+  const std::string folder = platform::IncludeTrailingDelimiter(request.folder);
+  StoredFiles stored;  // in the folder's order, the sheet last
+  for (const makers::PlannedFile& f : report.files)
+    if (!f.archiveName.empty()) stored.emplace_back(folder + f.file, f.archiveName);
+  std::unique_ptr<TemporaryFile> sheet;
+  if (report.contactSheet) {
+    sheet = WriteSheetAside(request);
+    stored.emplace_back(sheet->Path(), kContactSheetFileName);
+  }
+  const std::string outputFolder = platform::ExtractFilePath(report.archivePath);
+  TemporaryFile sibling(platform::CreateTempFile(outputFolder, "." + report.archiveName + "."));
+  platform::DeleteFile(sibling.Path());  // the writer makes it anew, as a new archive
+  BuildArchiveAside(report, stored, sibling.Path(), request.progress);
+  platform::FileStream(sibling.Path(), platform::FileStream::Mode::OpenReadWrite).Sync();
+  platform::RenameReplace(sibling.Path(), report.archivePath);
+  sibling.Release();
+  platform::SyncFolder(outputFolder);
+  report.messages.push_back(kArchiveMessage + report.archiveName);
+}
+
+std::string MakerProfilesFolder(const std::string& settingsFile) {
+  return platform::ExtractFilePath(settingsFile) + "makers";
+}
