@@ -133,6 +133,20 @@ std::pair<size_t, size_t> NearestGap(const std::vector<DrawEnd>& open) {
   return best;
 }
 
+constexpr char kUnitAdvice[] = "请检查它的单位（英寸或毫米）和省略零的方式";
+constexpr char kOriginAdvice[] = "孔的分布与板子大小相当，只是整体不在板上：钻孔文件的原点可能与其它层不同（如用了辅助原点）";
+
+// Holes spread over about the board's size, only elsewhere, were placed from another
+// origin; a wrong unit or zero suppression shrinks or stretches their spread many times.
+bool ShiftedWhole(const std::vector<Hole>& holes, const Box& board) {
+  Box spread;
+  for (const Hole& h : holes) spread.Add(h.at);
+  auto similar = [](double spread, double board) {
+    return spread >= kSimilarSpreadRatio * board && spread <= board + 2 * kHoleOutsideToleranceMm;
+  };
+  return similar(spread.Width(), board.Width()) && similar(spread.Height(), board.Height()) && !Overlap(spread, board);
+}
+
 }  // namespace
 
 std::vector<std::string> HolesOutsideBoard(const BoardLayers& layers) {
@@ -151,8 +165,8 @@ std::vector<std::string> HolesOutsideBoard(const BoardLayers& layers) {
     if (outside == 0) continue;
     const bool all = outside == layer.artwork->holes.size();
     findings.push_back("钻孔文件 " + layer.fileName + " 有 " + (all ? "全部 " : "") + std::to_string(outside) +
-                       " 个孔在板框之外（例如 " + PointText(first) + "，板框 " + BoxText(board) +
-                       "）：请检查它的单位（英寸或毫米）和省略零的方式");
+                       " 个孔在板框之外（例如 " + PointText(first) + "，板框 " + BoxText(board) + "）：" +
+                       (all && ShiftedWhole(layer.artwork->holes, board) ? kOriginAdvice : kUnitAdvice));
   }
   return findings;
 }

@@ -14,6 +14,9 @@ namespace artwork {
 // A hole's centre may lie this far (millimetres) beyond the outline's centre line: holes
 // cut into the edge (castellations, mouse bites) sit on it.
 inline constexpr double kHoleOutsideToleranceMm = 0.5;
+// Holes that all lie outside the board yet spread over at least this share of its width
+// and height were placed from another origin rather than read in a wrong unit.
+inline constexpr double kSimilarSpreadRatio = 0.5;
 // Copper may reach this far beyond the outline's centre line: a pour pulled back from the
 // edge by less than its own width.
 inline constexpr double kCopperBeyondToleranceMm = 0.2;
