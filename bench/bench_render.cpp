@@ -4,7 +4,10 @@
 // with clearances (clear polarity) on each outer layer, 1900 pads, 1200 tracks, mask
 // openings, silk outlines, 700 holes. Prints the median and fastest of the repetitions.
 //
-//   bench_render [--reps N] [--gerber FILE]
+//   bench_render [--reps N] [--gerber FILE] [--folder FOLDER]
+//
+// --folder also times both board pictures of a real board folder as tavelo-cli --render
+// makes them: recognition, reading every layer and drill file, drawing, PNG.
 //
 // --gerber writes the top copper layer as a Gerber file of the same geometry, so that
 // other programs can be timed on it, e.g.
@@ -22,6 +25,7 @@
 #include "artwork/BoardPicture.h"
 #include "artwork/HoleOutline.h"
 #include "artwork/LayerPicture.h"
+#include "core/FolderPictures.h"
 
 using namespace artwork;
 
@@ -234,11 +238,13 @@ void Time(const char* what, int reps, F&& run) {
 int main(int argc, char** argv) {
   int reps = 15;
   const char* gerberPath = nullptr;
+  const char* folder = nullptr;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--reps") && i + 1 < argc) reps = std::max(1, std::atoi(argv[++i]));
     else if (!std::strcmp(argv[i], "--gerber") && i + 1 < argc) gerberPath = argv[++i];
+    else if (!std::strcmp(argv[i], "--folder") && i + 1 < argc) folder = argv[++i];
     else {
-      std::fprintf(stderr, "usage: bench_render [--reps N] [--gerber FILE]\n");
+      std::fprintf(stderr, "usage: bench_render [--reps N] [--gerber FILE] [--folder FOLDER]\n");
       return 2;
     }
   }
@@ -276,5 +282,11 @@ int main(int argc, char** argv) {
     return RenderBoardPng(layers, BoardSide::Top, 1000).size() +
            RenderBoardPng(layers, BoardSide::Bottom, 1000).size();
   });
+  if (folder) {
+    Time("folder: read, top + bottom, 1000 px, PNG", reps, [&] {
+      return FolderBoardPng(folder, BoardSide::Top, 1000).size() +
+             FolderBoardPng(folder, BoardSide::Bottom, 1000).size();
+    });
+  }
   return 0;
 }
