@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "artwork/ExcellonFormat.h"
+#include "artwork/GerberReader.h"
 #include "platform/Ascii.h"
 
 namespace artwork {
@@ -119,16 +120,18 @@ bool ExcellonTools::ReadHoleSize(std::string_view comment) {
   if (!index || !size || words[at + 2] != "=") return false;
   if (!number && *index >= 1 && *index <= kMaxToolNumber) number = static_cast<int>(*index);
   if (!number) return false;
-  ExcellonTool& tool = tools_[*number];
+  std::optional<bool> plated;
   bool inches = true;
   for (size_t i = at + 4; i < words.size(); ++i) {
     const std::string word = Squeezed(words[i]);
-    if (word == "PLATED") tool.plated = true;
-    else if (word == "NONPLATED") tool.plated = false;
+    if (word == "PLATED") plated = true;
+    else if (word == "NONPLATED") plated = false;
     else if (word == "MM") inches = false;
   }
+  const double diameterMm = *size * (inches ? kMillimetresPerMil : 1.0);
+  if (diameterMm > kMaxCoordinateMm) return false;
   tableInInches_ = inches;
-  tool.diameterMm = *size * (inches ? kMillimetresPerMil : 1.0);
+  tools_[*number] = ExcellonTool{diameterMm, plated};
   return true;
 }
 
