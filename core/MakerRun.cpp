@@ -7,6 +7,7 @@
 
 #include "core/ContactSheet.h"
 #include "core/LayerPreview.h"
+#include "core/MakerRecognition.h"
 #include "makers/BoardName.h"
 #include "platform/Ascii.h"
 #include "platform/CodePage.h"
@@ -79,8 +80,10 @@ TContactDetails GbkDetails(const TContactFields& c) {
 class TemporaryFile {
  public:
   explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
+  // A delete refused once (on Windows, a scanner that holds the new file open) is tried
+  // once more; after that the file stays, as a temporary file the system clears.
   ~TemporaryFile() {
-    if (!path_.empty()) platform::DeleteFile(path_);
+    if (!path_.empty() && !platform::DeleteFile(path_)) platform::DeleteFile(path_);
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -135,7 +138,7 @@ TMakerReport PlanMakerRun(const makers::MakerProfile& profile, const TMakerReque
   report.maker = profile.id;
   const std::string folder = platform::IncludeTrailingDelimiter(request.folder);
   if (!platform::DirectoryExists(folder)) throw Exception(MissingFolderMessage(request.folder));
-  const std::vector<layers::RecognisedFile> files = layers::RecogniseFolder(folder);
+  const std::vector<layers::RecognisedFile> files = RecogniseFolderForMaker(folder);
   report.board = BoardNameFor(request, files);
   makers::MakerPlan plan = makers::PlanForMaker(profile, files, report.board, FactsOf(folder, files));
   report.files = std::move(plan.files);
