@@ -142,7 +142,6 @@ RgbPicture DrawBoard(const BoardLayers& layers, BoardSide side, int widthPixels,
   picture.width = std::max(1, widthPixels);
   const double scale = extent.Width() > 0 ? picture.width / extent.Width() : 1;
   picture.height = std::max(1, static_cast<int>(std::lround(extent.Height() * scale)));
-  picture.rgb.resize(static_cast<size_t>(picture.width) * picture.height * 3);
   const int w = picture.width, h = picture.height;
   const bool bottom = side == BoardSide::Bottom;
   const PixelTransform t = PixelTransform::Framing(extent, scale, bottom);
@@ -156,6 +155,7 @@ RgbPicture DrawBoard(const BoardLayers& layers, BoardSide side, int widthPixels,
       DrawLayer(bottom ? layers.bottomCopper : layers.topCopper, w, h, t);
   const std::optional<Raster> mask = DrawLayer(bottom ? layers.bottomMask : layers.topMask, w, h, t);
   const std::optional<Raster> silk = DrawLayer(bottom ? layers.bottomSilk : layers.topSilk, w, h, t);
+  picture.rgb.resize(static_cast<size_t>(w) * h * 3);
   Compose({board, copper ? &*copper : nullptr, mask ? &*mask : nullptr, silk ? &*silk : nullptr,
            holes},
           colours, picture);

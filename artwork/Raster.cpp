@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "artwork/HoleOutline.h"
+#include "platform/Exception.h"
 
 namespace artwork {
 namespace {
@@ -28,9 +30,20 @@ inline float CoverOf(float winding) {
 
 }  // namespace
 
+namespace {
+
+int CheckedHeight(int width, int height) {
+  if (width > 0 && height > 0 && int64_t{width} * height > Raster::kMaxPixels) {
+    throw Exception("图片太大：" + std::to_string(width) + " x " + std::to_string(height) + " 像素");
+  }
+  return std::max(0, height);
+}
+
+}  // namespace
+
 Raster::Raster(int width, int height)
     : width_(std::max(0, width)),
-      height_(std::max(0, height)),
+      height_(CheckedHeight(width, height)),
       pixels_(static_cast<size_t>(width_) * height_, 0) {}
 
 void Raster::Draw(const Artwork& artwork, const PixelTransform& t) {

@@ -16,8 +16,12 @@ namespace artwork {
 class Raster {
  public:
   static constexpr uint8_t kFull = 255;
+  // A shape as large as the picture needs four bytes a pixel of work space beside the
+  // picture's one: at this size, half a gigabyte in all.
+  static constexpr int64_t kMaxPixels = 100'000'000;
 
-  // A picture of width x height pixels with nothing painted.
+  // A picture of width x height pixels with nothing painted. Raises Exception ("图片太大")
+  // beyond kMaxPixels.
   Raster(int width, int height);
 
   int Width() const { return width_; }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/Exception.h"
+
 namespace artwork {
 namespace {
 
@@ -223,6 +225,12 @@ TEST(Raster, MirroredPictureIsTheFlippedPicture) {
   // mirrored.
   EXPECT_EQ(plain.At(5, 15), Raster::kFull);
   EXPECT_EQ(mirrored.At(5, 15), 0);
+}
+
+TEST(Raster, RefusesPicturesBeyondItsSize) {
+  EXPECT_THROW(Raster(20000, 5001), Exception);
+  EXPECT_NO_THROW(Raster(1, 1));
+  EXPECT_EQ(Raster(0, 7).Pixels().size(), 0u);
 }
 
 TEST(Raster, HolesAndSlotsAreFilled) {

@@ -135,6 +135,7 @@ TEST(CliRender, RefusedCommandLinesAndFolders) {
       {{"--render", out}, kExitUsage, "--render 需要给出文件夹"},
       {{"--render", out, "--layer", "GTS", board}, kExitError, "文件夹中没有找到图层：GTS"},
       {{"--render", out, dir / "nowhere"}, kExitError, "文件夹中没有识别出可以画出的图层"},
+      {{"--render", out, "--width", "20000", board}, kExitError, "图片太大：20000 x 12079 像素"},
   };
   for (const auto& c : cases) {
     std::string line;
