@@ -122,7 +122,9 @@ TEST(MakerPlan, EachMakerNamesAnAltiumExportAsItsHelpPagesDo) {
   for (const Case& c : cases) {
     const makers::MakerPlan plan = makers::PlanForMaker(Profile(c.maker), AltiumFolder(), "amp", NoFacts());
     EXPECT_EQ(ArchiveNames(plan), c.names) << c.maker;
-    if (c.maker != "jlcpcb") EXPECT_EQ(plan.warnings, std::vector<std::string>{}) << c.maker;
+    if (c.maker != "jlcpcb") {
+      EXPECT_EQ(plan.warnings, std::vector<std::string>{}) << c.maker;
+    }
   }
 }
 
