@@ -6,6 +6,7 @@
 #include <map>
 #include <numeric>
 
+#include "artwork/BoardRegion.h"
 #include "artwork/MillimetreText.h"
 #include "artwork/OutlineLoops.h"
 
@@ -133,6 +134,15 @@ std::pair<size_t, size_t> NearestGap(const std::vector<DrawEnd>& open) {
   return best;
 }
 
+std::vector<Stroke> OutlineStrokes(const BoardLayers& layers) {
+  std::vector<Stroke> strokes;
+  for (const BoardLayer& layer : layers) {
+    if (layer.role != BoardRole::Outline) continue;
+    strokes.insert(strokes.end(), layer.artwork->strokes.begin(), layer.artwork->strokes.end());
+  }
+  return strokes;
+}
+
 constexpr char kUnitAdvice[] = "请检查它的单位（英寸或毫米）和省略零的方式";
 constexpr char kOriginAdvice[] = "孔的分布与板子大小相当，只是整体不在板上：钻孔文件的原点可能与其它层不同（如用了辅助原点）";
 
@@ -153,13 +163,22 @@ std::vector<std::string> HolesOutsideBoard(const BoardLayers& layers) {
   std::vector<std::string> findings;
   const Box board = OutlineBox(layers);
   if (board.empty) return findings;
+  const BoardRegion region(OutlineLoops(OutlineStrokes(layers)));
+  size_t holes = 0;
+  for (const BoardLayer& layer : layers) {
+    if (layer.role == BoardRole::Drill) holes += layer.artwork->holes.size();
+  }
+  // The loops decide where they close and the work stays bounded; otherwise the box does.
+  const bool byRegion = !region.Empty() && region.EdgeCount() <= kMaxRegionTests / std::max<size_t>(holes, 1);
+  auto off = [&](Point p) {
+    return byRegion ? !region.Contains(p, kHoleOutsideToleranceMm) : !Inside(p, board, kHoleOutsideToleranceMm);
+  };
   for (const BoardLayer& layer : layers) {
     if (layer.role != BoardRole::Drill) continue;
     size_t outside = 0;
     Point first;
     for (const Hole& h : layer.artwork->holes) {
-      const bool out = !Inside(h.at, board, kHoleOutsideToleranceMm) ||
-                       (h.slotEnd && !Inside(*h.slotEnd, board, kHoleOutsideToleranceMm));
+      const bool out = off(h.at) || (h.slotEnd && off(*h.slotEnd));
       if (out && outside++ == 0) first = h.at;
     }
     if (outside == 0) continue;

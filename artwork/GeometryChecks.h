@@ -14,6 +14,9 @@ namespace artwork {
 // A hole's centre may lie this far (millimetres) beyond the outline's centre line: holes
 // cut into the edge (castellations, mouse bites) sit on it.
 inline constexpr double kHoleOutsideToleranceMm = 0.5;
+// Holes are tested against the loops the outline closes (BoardRegion.h) while holes times
+// loop edges stays within this; beyond it, and without closed loops, against the box.
+inline constexpr size_t kMaxRegionTests = size_t{100} << 20;
 // Holes that all lie outside the board yet spread over at least this share of its width
 // and height were placed from another origin rather than read in a wrong unit.
 inline constexpr double kSimilarSpreadRatio = 0.5;

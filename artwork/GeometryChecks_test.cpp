@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,34 @@ TEST(GeometryChecksTest, HolesOutsideTheBoardNameTheDrillFile) {
   }
   const Artwork drill = Drill({HoleAt(500, 500)});
   EXPECT_TRUE(HolesOutsideBoard({{"b.drl", BoardRole::Drill, &drill, {}}}).empty()) << "no outline, no board to be outside";
+}
+
+TEST(GeometryChecksTest, HolesOutsideAShapedBoardFollowItsLoops) {
+  // An L: the 50 × 40 board with its top right 20 × 20 corner cut away.
+  const Artwork l = Outline({Line({0, 0}, {50, 0}), Line({50, 0}, {50, 20}), Line({50, 20}, {30, 20}),
+                             Line({30, 20}, {30, 40}), Line({30, 40}, {0, 40}), Line({0, 40}, {0, 0})});
+  // A round board of radius 20 about (20, 20): one full circle.
+  const Artwork round = Outline({Stroke{Path{{40, 20}, {Segment{{40, 20}, true, {20, 20}, false}}}, 0.1}});
+  struct Case {
+    const char* name;
+    const Artwork* outline;
+    Point hole;
+    bool outside;
+  };
+  const std::vector<Case> cases = {
+      {"in the L's foot", &l, {40, 10}, false},
+      {"in the cut-away corner, inside the box", &l, {40, 30}, true},
+      {"on the cut's edge", &l, {30.3, 30}, false},
+      {"inside the round board", &round, {20, 35}, false},
+      {"in the round board's box corner", &round, {3, 3}, true},
+      {"on the circle, between chords", &round, {20 + 20 * std::cos(0.3), 20 + 20 * std::sin(0.3)}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Artwork drill = Drill({HoleAt(c.hole.x, c.hole.y), HoleAt(20, 10)});
+    const BoardLayers layers = {{"o.gbr", BoardRole::Outline, c.outline, {}}, {"b.drl", BoardRole::Drill, &drill, {}}};
+    EXPECT_EQ(HolesOutsideBoard(layers).size(), c.outside ? 1u : 0u);
+  }
 }
 
 TEST(GeometryChecksTest, LayerThatOverlapsNoOtherIsNamed) {
