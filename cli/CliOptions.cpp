@@ -21,6 +21,9 @@ std::optional<std::string>* TextOption(TCliOptions& o, const std::string& name) 
   if (name == "--width") return &o.width;
   if (name == "--layer") return &o.renderLayer;
   if (name == "--dpi") return &o.dpi;
+  if (name == "--maker") return &o.maker;
+  if (name == "--board") return &o.board;
+  if (name == "--output") return &o.output;
   return nullptr;
 }
 
@@ -31,6 +34,7 @@ bool* FlagOption(TCliOptions& o, const std::string& name) {
   if (name == "--save") return &o.save;
   if (name == "--help" || name == "-h") return &o.help;
   if (name == "--version") return &o.version;
+  if (name == "--list-makers") return &o.listMakers;
   return nullptr;
 }
 
@@ -158,6 +162,11 @@ std::string UsageText() {
          "    --layer NAME        只画一个图层（文件名或图层代码），白底黑图，\n"
          "                        范围与 gerbv -x png -B 0 相同\n"
          "    --dpi N             单个图层的分辨率（默认 300）\n"
+         "  --maker NAME      按板厂的要求打包：文件不改名，按板厂的名称放入压缩包；\n"
+         "                    与 --plan 一起列出每个文件在压缩包中的名称和板厂的检查\n"
+         "    --board NAME        板名（默认取图层文件名的共同开头）\n"
+         "    --output FOLDER     压缩包放在哪个文件夹（默认 FOLDER）\n"
+         "  --list-makers     列出可选的板厂\n"
          "  --help, --version\n"
          "\n"
          "退出状态：0 完成，1 有图层报告了问题，2 出错中止运行，64 命令行有误。\n";

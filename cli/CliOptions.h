@@ -25,6 +25,10 @@ struct TCliOptions {
   // --dpi, framed as gerbv frames it.
   std::optional<std::string> render;
   std::optional<std::string> side, width, renderLayer, dpi;
+  // --maker NAME: pack for that board maker instead of the designed Execute, the board
+  // named --board (else from its files), the archive in --output (else the board folder).
+  std::optional<std::string> maker, board, output;
+  bool listMakers = false;                  // --list-makers
   bool plan = false;
   bool recognise = false;                   // --recognise: recognition mode for this run
   bool json = false;

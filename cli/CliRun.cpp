@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "cli/CliMaker.h"
 #include "cli/CliOptions.h"
 #include "cli/CliRender.h"
 #include "cli/JsonReport.h"
@@ -42,6 +43,7 @@ class CliRun {
       if (choices.path.empty()) throw EUsageError("没有给出文件夹，也没有保存过文件夹");
       TExecuteRequest request = RequestOf(choices, MemoLinesOf(choices.memo));
       request.recognise = request.recognise || o_.recognise;
+      if (o_.maker) return RunMakerCli(o_, request, settingsFile, out_, err_);
       if (o_.plan) {
         report_ = TExecutor::Plan(request);
         messages_ = report_.messages;
@@ -124,6 +126,8 @@ int RunCli(const std::vector<std::string>& args, const std::string& executablePa
         options.settingsFile
             ? TSettingsLocation{*options.settingsFile, std::string()}
             : CliSettingsLocation(executablePath);
+    if (options.listMakers) return ListMakers(settings.file, out, err);
+    if ((options.board || options.output) && !options.maker) throw EUsageError("--board 和 --output 只与 --maker 一起使用");
     return CliRun(options, out, err, progressOnTerminal).Run(settings);
   } catch (const EUsageError& e) {
     err << "tavelo-cli: " << e.what() << "\n" << UsageText();

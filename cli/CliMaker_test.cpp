@@ -1,0 +1,103 @@
+// Focus: tavelo-cli for a board maker: --list-makers, --maker with --plan, --json, --board
+// and --output, the run itself, and the command lines it refuses; the board folder stays as
+// it was.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/CliRun.h"
+#include "core/CoreStart.h"
+#include "core/testing/BoardFixtures.h"
+#include "platform/FileStream.h"
+#include "platform/FileSystem.h"
+#include "platform/testing/TempDir.h"
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+class CliMakerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { InitCore(); }
+
+  Outcome Cli(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--settings", dir / "tavelo.ini"});
+    std::ostringstream out, err;
+    Outcome o;
+    o.status = RunCli(args, dir / "tavelo-cli", out, err);
+    o.out = out.str();
+    o.err = err.str();
+    return o;
+  }
+
+  // Today's archive name for the board and maker, as the run names it.
+  static std::string ArchiveName(const std::string& board, const std::string& maker) {
+    const platform::LocalDateTime t = platform::LocalNow();
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", t.year, t.month, t.day);
+    return board + "-" + maker + "-" + date + ".zip";
+  }
+
+  platform::testing::TempDir dir;
+};
+
+TEST_F(CliMakerTest, ListsTheMakersAndReportsABadProfileWithItsLine) {
+  Outcome o = Cli({"--list-makers"});
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_NE(o.out.find("jlcpcb  JLCPCB  嘉立创\n"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("oshpark  OSHPark  OSH Park\n"), std::string::npos) << o.out;
+  dir.Write("makers/acme.profile", "maker = Acme\nbogus = 1\n");
+  o = Cli({"--list-makers"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.err, dir / "makers/acme.profile" + ":2: 未知的键：bogus\n");
+  EXPECT_NE(o.out.find("aisler  Aisler  Aisler\n"), std::string::npos) << "the others still work";
+}
+
+TEST_F(CliMakerTest, PlansAndPacksForAMakerWithoutTouchingTheFolder) {
+  const std::string board = core::testing::WriteAmpBoard(dir);
+  const auto before = core::testing::Snapshot(board);
+  Outcome plan = Cli({"--maker", "elecrow", "--plan", board});
+  EXPECT_EQ(plan.status, 1) << plan.err;  // the Protel board has no outline
+  EXPECT_EQ(plan.out, "amp.GBL -> amp.GBL\namp.GTL -> amp.GTL\namp.TXT -> amp.TXT\n"
+                      "Elecrow要求外形层：缺少 GML\n压缩文件名：" + ArchiveName("amp", "Elecrow") + "\n");
+  EXPECT_EQ(core::testing::Snapshot(board), before);
+
+  const std::string out = dir.MakeDir("out");
+  Outcome run = Cli({"--maker", "JLCPCB", "--board", "amp-v2", "--output", out, board});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.out, "嘉立创要求外形层：缺少 GKO\n压缩文件名：" + ArchiveName("amp-v2", "JLCPCB") + "\n");
+  EXPECT_TRUE(platform::FileExists(out + "/" + ArchiveName("amp-v2", "JLCPCB")));
+  EXPECT_EQ(core::testing::Snapshot(board), before);
+
+  Outcome json = Cli({"--maker", "aisler", "--plan", "--json", board});
+  EXPECT_EQ(json.status, 1);
+  EXPECT_NE(json.out.find("{\"file\": \"amp.GBL\", \"function\": \"bottom copper\", \"archiveName\": "
+                          "\"amp.bottomlayer.ger\"}"),
+            std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("\"planned\": true, \"error\": null}"), std::string::npos) << json.out;
+}
+
+TEST_F(CliMakerTest, RefusesWhatItCannotDo) {
+  const std::string board = core::testing::WriteAmpBoard(dir);
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string errStart;
+  } cases[] = {
+      {{"--maker", "nobody", board}, 64, "tavelo-cli: 未知的板厂：nobody（--list-makers 列出可选的板厂）\n"},
+      {{"--board", "x", board}, 64, "tavelo-cli: --board 和 --output 只与 --maker 一起使用\n"},
+      {{"--maker", "jlcpcb", "--board", "a/b", board}, 2, "板名含有文件名不允许的字符：a/b\n"},
+      {{"--maker", "jlcpcb", "--output", dir / "none", board}, 2, "Cannot create file"},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = Cli(c.args);
+    EXPECT_EQ(o.status, c.status) << c.args[0];
+    EXPECT_EQ(o.err.substr(0, c.errStart.size()), c.errStart) << o.err;
+  }
+}
+
+}  // namespace
