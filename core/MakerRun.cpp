@@ -38,11 +38,11 @@ makers::FolderFacts FactsOf(const std::string& folder, const std::vector<layers:
   makers::FolderFacts facts;
   for (const layers::RecognisedFile& f : files)
     facts.statedCopperLayers = std::max(facts.statedCopperLayers, makers::StatedCopperLayers(f));
-  facts.hasToolTable = [folder](const std::string& file) {
+  facts.drillsWithoutToolTable = [folder](const std::string& file) {
     try {
-      return makers::HasToolTable(ReadHead(folder + file, kDrillHeadBytes));
+      return makers::DrillsWithoutToolTable(ReadHead(folder + file, kDrillHeadBytes));
     } catch (const Exception&) {
-      return true;  // unreadable: the run itself says so, with the cause
+      return false;  // unreadable: the run itself says so, with the cause
     }
   };
   return facts;

@@ -144,9 +144,9 @@ class Checker {
     const auto drills = FilesOf([](LayerFunction f) { return f.IsDrill(); });
     if (profile_.drills == DrillRule::Merged && drills.size() > 1)
       Warn("要求钻孔合并为一个文件：" + JoinNames(drills));
-    if (!profile_.toolTableRequired || !facts_.hasToolTable) return;
+    if (!profile_.toolTableRequired || !facts_.drillsWithoutToolTable) return;
     for (const layers::RecognisedFile& f : files_)
-      if (f.function.IsDrill() && f.kind == layers::FileKind::Excellon && !facts_.hasToolTable(f.name))
+      if (f.function.IsDrill() && f.kind == layers::FileKind::Excellon && facts_.drillsWithoutToolTable(f.name))
         Warn("要求钻孔文件带刀具表：" + f.name + " 没有");
   }
 
@@ -209,20 +209,39 @@ int StatedCopperLayers(const layers::RecognisedFile& file) {
   return 0;
 }
 
-bool HasToolTable(std::string_view head) {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "T<n>" and parameters, one of them the diameter "C<size>".
+bool DefinesTool(std::string_view line) {
+  if (line.size() < 3 || (line[0] != 'T' && line[0] != 't') || !IsDigit(line[1])) return false;
+  for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+    const char c = line[i];
+    if ((c == 'C' || c == 'c') && (IsDigit(line[i + 1]) || line[i + 1] == '.')) return true;
+    if (!IsDigit(c) && c != '.' && c != '-' && c != '+' && std::string_view("FfSsBbHhZz").find(c) == std::string_view::npos)
+      return false;
+  }
+  return false;
+}
+
+bool IsCoordinate(std::string_view line) {
+  return line.size() >= 2 && (line[0] == 'X' || line[0] == 'Y') && (IsDigit(line[1]) || line[1] == '-' || line[1] == '+');
+}
+
+}  // namespace
+
+bool DrillsWithoutToolTable(std::string_view head) {
+  bool drills = false;
   std::size_t start = 0;
   while (start < head.size()) {
     const std::size_t end = std::min(head.find('\n', start), head.size());
     std::string_view line = head.substr(start, end - start);
     start = end + 1;
-    if (line.size() < 3 || (line[0] != 'T' && line[0] != 't')) continue;
-    std::size_t i = 1;
-    while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
-    if (i > 1 && i + 1 < line.size() && (line[i] == 'C' || line[i] == 'c') &&
-        ((line[i + 1] >= '0' && line[i + 1] <= '9') || line[i + 1] == '.'))
-      return true;
+    if (DefinesTool(line)) return false;
+    drills = drills || IsCoordinate(line);
   }
-  return false;
+  return drills;
 }
 
 }  // namespace makers

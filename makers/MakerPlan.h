@@ -34,8 +34,8 @@ struct PlannedFile {
 struct FolderFacts {
   // The number of copper layers a job file or an X2 attribute states; 0 when none does.
   int statedCopperLayers = 0;
-  // Whether the drill file of that name defines its tools (T01C0.8 ...).
-  std::function<bool(const std::string& file)> hasToolTable;
+  // Whether the drill file of that name drills holes with tools it never defines.
+  std::function<bool(const std::string& file)> drillsWithoutToolTable;
 };
 
 struct MakerPlan {
@@ -50,7 +50,10 @@ MakerPlan PlanForMaker(const MakerProfile& profile, const std::vector<layers::Re
 // bottom copper's position ("Copper,L4,Bot" is four); 0 when the evidence says nothing.
 int StatedCopperLayers(const layers::RecognisedFile& file);
 
-// Whether the head of an Excellon file defines a tool: a line "T<n>C<diameter>".
-bool HasToolTable(std::string_view head);
+// Whether the head of an Excellon file drills holes (a line of coordinates) but defines no
+// tool: no line "T<n>" with a diameter "C<size>" among its parameters ("T1C0.8",
+// Altium's "T1F00S00C0.01200"). A file that drills nothing (KiCad's NPTH file of a board
+// without such holes) needs no table.
+bool DrillsWithoutToolTable(std::string_view head);
 
 }  // namespace makers

@@ -185,7 +185,7 @@ TEST(MakerPlan, ChecksSayWhatTheMakerWouldMissOrRefuse) {
 
 TEST(MakerPlan, ADrillFileWithoutAToolTableIsRefusedWhereTheMakerAsks) {
   makers::FolderFacts facts;
-  facts.hasToolTable = [](const std::string& file) { return file != "board-NPTH.drl"; };
+  facts.drillsWithoutToolTable = [](const std::string& file) { return file == "board-NPTH.drl"; };
   EXPECT_EQ(makers::PlanForMaker(Profile("oshpark"), KiCadFolder(), "board", facts).warnings,
             std::vector<std::string>{"OSH Park要求钻孔文件带刀具表：board-NPTH.drl 没有"});
   EXPECT_EQ(makers::PlanForMaker(Profile("seeed"), KiCadFolder(), "board", facts).warnings, std::vector<std::string>{});
@@ -194,15 +194,18 @@ TEST(MakerPlan, ADrillFileWithoutAToolTableIsRefusedWhereTheMakerAsks) {
 TEST(MakerPlan, ToolTablesAndStatedStacksAreReadFromTheFiles) {
   struct Case {
     std::string head;
-    bool table;
+    bool lacking;
   } tables[] = {
-      {"M48\nMETRIC\nT1C0.800\n%\n", true},
-      {"M48\r\n;comment\r\nT01C.031\r\n%\r\n", true},
-      {"%\nT01\nX100Y100\nM30\n", false},  // a tool selected, never defined
-      {";T01 Holesize 1. = 12.0 PLATED MILS\n%\nT01\n", false},
+      {"M48\nMETRIC\nT1C0.800\n%\nT1\nX1Y1\nM30\n", false},
+      {"M48\r\n;comment\r\nT01C.031\r\n%\r\nT01\r\nX1Y1\r\n", false},
+      {"M48\nINCH,LZ\nT1F00S00C0.01200\n%\nT01\nX0150000Y0205000\nM30\n", false},  // Altium
+      {"%\nT01\nX100Y100\nM30\n", true},                                 // selected, never defined
+      {";T01 Holesize 1. = 12.0 PLATED MILS\n%\nT01\nX100Y100\n", true},  // sizes in comments only
+      {"M48\nMETRIC\n%\nG90\nG05\nT0\nM30\n", false},                  // KiCad's NPTH file, no holes
+      {"M48\nTCST OFF\n%\nT1\nX5Y5\n", true},                             // "TCST" defines no tool
       {"", false},
   };
-  for (const Case& c : tables) EXPECT_EQ(makers::HasToolTable(c.head), c.table) << c.head;
+  for (const Case& c : tables) EXPECT_EQ(makers::DrillsWithoutToolTable(c.head), c.lacking) << c.head;
 
   RecognisedFile bottom = File("b.gbr", FunctionKind::BottomCopper);
   bottom.evidence = {layers::EvidenceKind::X2Attribute, {"%TF.FileFunction,Copper,L6,Bot*%"}};
