@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <map>
+#include <stdexcept>
+
 #include "app/Anchors.h"
 #include "app/GuiHooks.h"
 #include "app/LayerMarks.h"
@@ -13,6 +16,7 @@
 #include "core/LayerPreview.h"
 #include "core/LayerCodes.h"
 #include "core/PanelPlacement.h"
+#include "core/WindowDesign.h"
 #include "core/WindowPlace.h"
 #include "app/Skin.h"
 #include "platform/Paths.h"
@@ -31,21 +35,21 @@ TScreenRect ScreenRectOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.he
 TfrmZOR::TfrmZOR(const std::string& executablePath, QWidget* parent)
     : QWidget(parent), executablePath_(executablePath), clock_(platform::LocalNow) {
   setObjectName("frmZOR");
-  setWindowTitle("Tavelo v1.0");
+  setWindowTitle(QString::fromUtf8(kWindowDesign.caption));
   // System menu and minimise, no maximise; resizable.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(SkinFont());
   setStyleSheet(SkinStyleSheet());
   setAttribute(Qt::WA_StyledBackground);
-  move(426, 215);
-  resize(601, 523);
+  move(kWindowDesign.left, kWindowDesign.top);
+  resize(kWindowDesign.clientWidth, kWindowDesign.clientHeight);
   // The designed client size is the smallest at which no two controls overlap.
-  setMinimumSize(601, 523);
+  setMinimumSize(kWindowDesign.clientWidth, kWindowDesign.clientHeight);
   CreateControls();
   CreatePreview();
   SetTabOrder();
-  edtClose->setFocus();
+  controls_.at(kWindowDesign.focus)->setFocus();
   Guarded([this] { FormCreate(); });
   MoveToRememberedPlace();
 }
@@ -82,91 +86,79 @@ TfrmZOR::~TfrmZOR() {
   if (runState_.TakeClosingWork()) Guarded([this] { FormDestroy(); });
 }
 
-void TfrmZOR::CreateControls() {
-  auto* window = new TAnchorKeeper(this);
-
-  cxGroupBox3 = new QGroupBox(U("文件目录"), this);
-  cxGroupBox3->setObjectName("cxGroupBox3");
-  window->Place(cxGroupBox3, {12, 8, 577, 77}, akLeft | akTop);
-  auto* folderBox = new TAnchorKeeper(cxGroupBox3);
-  Label8 = new QLabel(U("目录："), cxGroupBox3);
-  folderBox->Place(Label8, {16, 32, 36, 17}, akLeft | akTop);
-  edtPath = new TShellComboBox(cxGroupBox3);
-  folderBox->Place(edtPath, {56, 28, 425, NaturalHeight(edtPath)}, akLeft | akTop);
-  chkZIP = new QCheckBox(U("压缩包"), cxGroupBox3);
-  chkZIP->setObjectName("chkZIP");
-  folderBox->Place(chkZIP, {492, 30, 65, NaturalHeight(chkZIP)}, akLeft | akTop);
-
-  cxGroupBox1 = new QGroupBox(U("操作选项"), this);
-  cxGroupBox1->setObjectName("cxGroupBox1");
-  window->Place(cxGroupBox1, {12, 92, 205, 381}, akLeft | akTop | akBottom);
-  auto* layerBox = new TAnchorKeeper(cxGroupBox1);
-  const int tops[13] = {24, 48, 72, 96, 136, 160, 184, 208, 244, 268, 292, 316, 340};
-  for (size_t i = 0; i < kLayerCodes.size(); ++i) {
-    auto* box = new QCheckBox(QString::fromLatin1(kLayerCodes[i].caption), cxGroupBox1);
-    box->setObjectName(QString("chk") + kLayerCodes[i].code);
-    layerBox->Place(box, {16, tops[i], 180, NaturalHeight(box)}, akLeft | akTop);
-    chkLayers[i] = box;
+QWidget* TfrmZOR::MakeControl(const TDesignedControl& c, QWidget* parent) {
+  const QString caption = QString::fromUtf8(c.caption.c_str());
+  switch (c.kind) {
+    case TControlKind::GroupBox: return new QGroupBox(caption, parent);
+    case TControlKind::Label: return new QLabel(caption, parent);
+    case TControlKind::FolderBox: return new TShellComboBox(parent);
+    case TControlKind::CheckBox: return new QCheckBox(caption, parent);
+    case TControlKind::Edit: return new QLineEdit(parent);
+    case TControlKind::Memo: {
+      auto* memo = new QPlainTextEdit(parent);
+      memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+      // Tab moves on to the next control, as everywhere else in the window; a tab character
+      // would only end up in the contact sheet.
+      memo->setTabChangesFocus(true);
+      return memo;
+    }
+    case TControlKind::Bevel: return new TBevel(parent);
+    case TControlKind::Button: {
+      auto* button = new QPushButton(caption, parent);
+      button->setAutoDefault(false);
+      button->setDefault(false);
+      return button;
+    }
   }
+  throw std::logic_error("a control kind without a widget");
+}
+
+void TfrmZOR::CreateControls() {
+  // Each group box keeps its own children anchored, the window its own controls.
+  std::map<std::string, TAnchorKeeper*> keepers{{"", new TAnchorKeeper(this)}};
+  for (const TDesignedControl& c : DesignedControls()) {
+    QWidget* parent = c.parent.empty() ? this : controls_.at(c.parent);
+    QWidget* w = MakeControl(c, parent);
+    w->setObjectName(QString::fromStdString(c.name));
+    if (!c.enabled) w->setEnabled(false);
+    const int height = c.height == kNaturalHeight ? NaturalHeight(w) : c.height;
+    keepers.at(c.parent)->Place(w, {c.left, c.top, c.width, height}, c.anchors);
+    if (c.kind == TControlKind::GroupBox) keepers[c.name] = new TAnchorKeeper(w);
+    controls_[c.name] = w;
+  }
+  BindControls();
+  connect(edtGenerate, &QPushButton::clicked, this, &TfrmZOR::edtGenerateClick);
+  connect(edtClose, &QPushButton::clicked, this, &TfrmZOR::edtCloseClick);
+}
+
+template <typename T>
+void TfrmZOR::Bind(T*& member, const std::string& name) {
+  member = static_cast<T*>(controls_.at(name));
+}
+
+void TfrmZOR::BindControls() {
+  Bind(cxGroupBox1, "cxGroupBox1");
+  Bind(cxGroupBox2, "cxGroupBox2");
+  Bind(cxGroupBox3, "cxGroupBox3");
+  for (auto [label, name] : {std::pair{&Label1, "Label1"}, {&Label2, "Label2"}, {&Label3, "Label3"}, {&Label4, "Label4"},
+                             {&Label5, "Label5"}, {&Label6, "Label6"}, {&Label7, "Label7"}, {&Label8, "Label8"}})
+    Bind(*label, name);
+  Bind(edtPath, "edtPath");
+  Bind(chkZIP, "chkZIP");
+  for (size_t i = 0; i < kLayerCodes.size(); ++i) Bind(chkLayers[i], std::string("chk") + kLayerCodes[i].code);
   chkGTO = chkLayers[0]; chkGTP = chkLayers[1]; chkGTS = chkLayers[2]; chkGTL = chkLayers[3];
   chkGBO = chkLayers[4]; chkGBP = chkLayers[5]; chkGBS = chkLayers[6]; chkGBL = chkLayers[7];
   chkGKO = chkLayers[8]; chkGM1 = chkLayers[9]; chkGPT = chkLayers[10]; chkGPB = chkLayers[11];
   chkTXT = chkLayers[12];
-
-  cxGroupBox2 = new QGroupBox(U("联系信息"), this);
-  cxGroupBox2->setObjectName("cxGroupBox2");
-  window->Place(cxGroupBox2, {228, 92, 360, 381}, akLeft | akTop | akRight | akBottom);
-  auto* contactBox = new TAnchorKeeper(cxGroupBox2);
-  auto label = [&](QLabel*& l, const char* text, QRect r) {
-    l = new QLabel(U(text), cxGroupBox2);
-    contactBox->Place(l, r, akLeft | akTop);
-  };
-  auto edit = [&](QLineEdit*& e, const char* name, QRect r, unsigned anchors) {
-    e = new QLineEdit(cxGroupBox2);
-    e->setObjectName(name);
-    r.setHeight(NaturalHeight(e));
-    contactBox->Place(e, r, anchors);
-  };
-  label(Label1, "姓名：", {16, 32, 36, 17});
-  edit(edtPerson, "edtPerson", {72, 28, 121, 0}, akLeft | akTop);
-  label(Label2, "电话：", {16, 64, 36, 17});
-  edit(edtTel, "edtTel", {72, 60, 121, 0}, akLeft | akTop);
-  label(Label4, "QQ：", {16, 96, 32, 17});
-  edit(edtQQ, "edtQQ", {72, 92, 121, 0}, akLeft | akTop);
-  label(Label5, "邮编：", {16, 128, 36, 17});
-  edit(edtPostcode, "edtPostcode", {72, 124, 121, 0}, akLeft | akTop);
-  label(Label3, "地址：", {16, 160, 36, 17});
-  edit(edtAddress, "edtAddress", {72, 156, 276, 0}, akLeft | akTop | akRight);
-  label(Label7, "备注：", {16, 192, 36, 17});
-  edtMemo = new QPlainTextEdit(cxGroupBox2);
-  edtMemo->setObjectName("edtMemo");
-  edtMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  edtMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  edtMemo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  // Tab moves on to the next control, as everywhere else in the window; a tab character
-  // would only end up in the contact sheet.
-  edtMemo->setTabChangesFocus(true);
-  contactBox->Place(edtMemo, {72, 188, 276, 161}, akLeft | akTop | akRight | akBottom);
-
-  Label6 = new QLabel("Tavelo v1.0 / Program by dovan.ke", this);
-  Label6->setObjectName("Label6");
-  Label6->setEnabled(false);
-  window->Place(Label6, {14, 490, 210, 17}, akLeft | akBottom);
-  Bevel1 = new TBevel(this);
-  Bevel1->setObjectName("Bevel1");
-  window->Place(Bevel1, {226, 491, 197, 10}, akLeft | akRight | akBottom);
-  edtGenerate = new QPushButton(U("执行"), this);
-  edtGenerate->setObjectName("edtGenerate");
-  window->Place(edtGenerate, {431, 484, 75, 25}, akRight | akBottom);
-  edtClose = new QPushButton(U("关闭"), this);
-  edtClose->setObjectName("edtClose");
-  window->Place(edtClose, {515, 484, 75, 25}, akRight | akBottom);
-  for (QPushButton* b : {edtGenerate, edtClose}) {
-    b->setAutoDefault(false);
-    b->setDefault(false);
-  }
-  connect(edtGenerate, &QPushButton::clicked, this, &TfrmZOR::edtGenerateClick);
-  connect(edtClose, &QPushButton::clicked, this, &TfrmZOR::edtCloseClick);
+  for (auto [edit, name] : {std::pair{&edtPerson, "edtPerson"}, {&edtTel, "edtTel"}, {&edtQQ, "edtQQ"},
+                            {&edtPostcode, "edtPostcode"}, {&edtAddress, "edtAddress"}})
+    Bind(*edit, name);
+  Bind(edtMemo, "edtMemo");
+  Bind(Bevel1, "Bevel1");
+  Bind(edtGenerate, "edtGenerate");
+  Bind(edtClose, "edtClose");
 }
 
 void TfrmZOR::CreatePreview() {
@@ -262,18 +254,8 @@ void TfrmZOR::changeEvent(QEvent* event) {
 }
 
 void TfrmZOR::SetTabOrder() {
-  // Window level: layers box (0), Close (1), contact box (2), Execute (3), folder box (4);
-  // inside each box its own order, so the chain runs through the boxes' children.
-  std::vector<QWidget*> chain(chkLayers.begin(), chkLayers.end());
-  chain.push_back(edtClose);
-  for (QWidget* w : {static_cast<QWidget*>(edtPerson), static_cast<QWidget*>(edtTel),
-                     static_cast<QWidget*>(edtAddress), static_cast<QWidget*>(edtQQ),
-                     static_cast<QWidget*>(edtPostcode), static_cast<QWidget*>(edtMemo)})
-    chain.push_back(w);
-  chain.push_back(edtGenerate);
-  chain.push_back(edtPath);
-  chain.push_back(chkZIP);
-  for (size_t i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
+  const std::vector<const TDesignedControl*> chain = TabChain();
+  for (size_t i = 0; i + 1 < chain.size(); ++i) setTabOrder(controls_.at(chain[i]->name), controls_.at(chain[i + 1]->name));
 }
 
 void TfrmZOR::FormCreate() {

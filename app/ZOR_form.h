@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "core/RunState.h"
 #include "core/ScreenRect.h"
 #include "core/Settings.h"
+#include "core/WindowDesign.h"
 #include "core/SettingsLocation.h"
 #include "platform/DateTime.h"
 
@@ -93,7 +95,13 @@ class TfrmZOR : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The designed controls, made by walking the design (core/WindowDesign.h), and the
+  // members that name them.
   void CreateControls();
+  static QWidget* MakeControl(const TDesignedControl& control, QWidget* parent);
+  template <typename T>
+  void Bind(T*& member, const std::string& name);
+  void BindControls();
   void CreatePreview();
   void SetTabOrder();
   void FormCreate();
@@ -128,4 +136,5 @@ class TfrmZOR : public QWidget {
   bool shown_ = false;  // the first show has happened
   QTimer* previewTimer_ = nullptr;
   TLayerPanel* layerPanel_ = nullptr;
+  std::map<std::string, QWidget*> controls_;  // by designed name
 };
