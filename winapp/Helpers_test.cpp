@@ -1,9 +1,8 @@
 // Focus: the plain rules beneath the window: anchored placement when the window grows or
-// shrinks, and the error box's full stop.
+// shrinks.
 #include <gtest/gtest.h>
 
 #include "winapp/Anchors.h"
-#include "winapp/ErrorBoxText.h"
 
 namespace winapp {
 namespace {
@@ -30,23 +29,6 @@ TEST(Anchors, EachAnchorSetKeepsItsEdges) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(Anchored(designed, parent, c.now, c.anchors), c.expected) << "anchors " << c.anchors;
-}
-
-TEST(ErrorBoxText, FullStopAppendedWhenTheLastCharacterSortsAfterIt) {
-  struct Case {
-    const char* message;
-    const char* shown;
-  } cases[] = {
-      {"Stream write error", "Stream write error."},
-      {"Cannot create file \"C:\\x\\Contect.txt\". Access denied.", "Cannot create file \"C:\\x\\Contect.txt\". Access denied."},
-      {"RootKey not Open.", "RootKey not Open."},
-      {"ends in a slash/", "ends in a slash/."},  // '/' sorts after '.'
-      {"ends in a dash-", "ends in a dash-"},     // '-' sorts before '.'
-      {"ends in a bracket)", "ends in a bracket)"},
-      {"文件没有找到", "文件没有找到."},
-      {"", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
 }
 
 }  // namespace

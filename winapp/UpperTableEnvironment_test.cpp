@@ -1,15 +1,16 @@
-// Builds the upper-case table before any test runs, as the program's start-up does first.
+// Starts the core (its string routines' upper-case table) before any test runs, as the
+// program's start-up does first.
 #include <gtest/gtest.h>
 
-#include "kztools/kzStrTools.h"
+#include "core/CoreStart.h"
 
 namespace {
 
-class UpperTableEnvironment : public ::testing::Environment {
+class CoreStartEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { InitUpperTable(); }
+  void SetUp() override { InitCore(); }
 };
 
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new UpperTableEnvironment);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new CoreStartEnvironment);
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "core/ErrorBoxText.h"
 #include "platform/UiHooks.h"
 #include "winapp/BusyCursor.h"
-#include "winapp/ErrorBoxText.h"
 
 namespace winapp {
 

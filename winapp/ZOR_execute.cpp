@@ -1,6 +1,7 @@
 // Execute from the window: the controls fill the request, the core runs it, and the window
 // shows the result report (or, through Guarded, the error box).
 #include "core/Execute.h"
+#include "core/SettingsRequest.h"
 #include "platform/UiHooks.h"
 #include "winapp/MemoLines.h"
 #include "winapp/ProgressLine.h"
@@ -9,13 +10,7 @@
 namespace winapp {
 
 TExecuteRequest TfrmZOR::Request() const {
-  const TSettings s = CurrentSettings();
-  TExecuteRequest request;
-  request.folder = s.path;
-  request.ticked = s.layers;
-  request.contact = {s.name, s.tel, s.qq, s.postcode, s.address, MemoLines()};
-  request.pack = s.zip;
-  request.recognise = recognise_.value_or(false);
+  TExecuteRequest request = RequestOf(CurrentSettings(), MemoLines());
   request.clock = clock_;
   return request;
 }
@@ -33,7 +28,7 @@ void TfrmZOR::Execute() {
   {
     TProgressLine progress(Bevel1, kBevelBoxHeight);  // a bar only while the archive is written
     request.progress = [&progress](int percent) { progress.Show(percent); };
-    RunExecute(request, ZipWriter1, report);
+    Executor1.Run(request, report);
   }
   platform::ShowMessage(ResultText(report.messages));
 }

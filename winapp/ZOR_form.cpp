@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/Execute.h"
+#include "core/SettingsLocation.h"
 #include "core/LayerPreviewText.h"
 #include "platform/Exception.h"
 #include "platform/Paths.h"
@@ -51,17 +52,12 @@ TExtent OuterExtent(TExtent client) {
 }  // namespace
 
 TfrmZOR::TfrmZOR(std::string executablePath, THooks hooks)
-    : executablePath_(std::move(executablePath)), hooks_(hooks), clock_(platform::LocalNow) {
-  ZipWriter1.SetThreads(TZipWriter::kAllCores);  // same archive bytes, every core at work
-}
+    : executablePath_(std::move(executablePath)), hooks_(hooks), clock_(platform::LocalNow) {}
 
 TfrmZOR::~TfrmZOR() {
   if (IsWindow(frmZOR_)) {
     // Every way out ends here at the latest, while every control still exists.
-    if (!destroyed_) {
-      destroyed_ = true;
-      Guarded([this] { FormDestroy(); });
-    }
+    if (runState_.TakeClosingWork()) Guarded([this] { FormDestroy(); });
     layerPanel_.reset();
     edtPath.reset();
     SetWindowLongPtrW(frmZOR_, GWLP_USERDATA, 0);
@@ -278,7 +274,7 @@ void TfrmZOR::CreatePreview() {
 void TfrmZOR::SchedulePreview() { SetTimer(frmZOR_, kPreviewTimer, kPreviewDelayMilliseconds, nullptr); }
 
 void TfrmZOR::RefreshPreview() {
-  if (busy_ || layerTips_ == nullptr) return;  // during a run, or before the controls exist
+  if (runState_.Busy() || layerTips_ == nullptr) return;  // during a run, or before the controls exist
   KillTimer(frmZOR_, kPreviewTimer);
   const std::string folder = edtPath->Path();
   std::optional<TLayerPreview> preview;
@@ -332,7 +328,7 @@ void TfrmZOR::OnCommand(WPARAM wp, LPARAM lp) {
   if (code == BN_CLICKED && id == kGenerateId) edtGenerateClick();
   if (code == BN_CLICKED && id == kCloseId) edtCloseClick();
   // From the menu (code 0) or the key table (code 1); ignored during a run.
-  if (id == kLayerPanelId && lp == 0 && !busy_) OpenLayerPanel();
+  if (id == kLayerPanelId && lp == 0 && !runState_.Busy()) OpenLayerPanel();
   const HWND from = reinterpret_cast<HWND>(lp);
   // The checks judge the archive's name too.
   if (code == EN_CHANGE && (from == edtPath->Handle() || from == edtPerson)) SchedulePreview();
@@ -364,36 +360,26 @@ void TfrmZOR::ShowLayerMenu(LPARAM at) {
 }
 
 void TfrmZOR::edtCloseClick() {
-  if (busy_) {
-    closePending_ = true;  // as the title-bar close: the window closes when the run ends
-    return;
-  }
-  PostMessageW(frmZOR_, WM_CLOSE, 0, 0);
+  // As the title-bar close: during a run the window closes when the run ends.
+  if (runState_.MayClose()) PostMessageW(frmZOR_, WM_CLOSE, 0, 0);
 }
 
 void TfrmZOR::edtGenerateClick() {
-  if (busy_) return;  // no nested run while the archive writer hands control back
-  busy_ = true;
+  if (!runState_.BeginRun()) return;
   Guarded([this] { Execute(); });
-  busy_ = false;
+  const bool closeAsked = runState_.EndRun();
   SchedulePreview();  // the files of the folder have changed
-  if (closePending_) PostMessageW(frmZOR_, WM_CLOSE, 0, 0);
+  if (closeAsked) PostMessageW(frmZOR_, WM_CLOSE, 0, 0);
 }
 
 void TfrmZOR::OnClose() {
-  if (busy_) {
-    closePending_ = true;  // a close during a run waits for the run to end
-    return;
-  }
-  if (!destroyed_) {
-    destroyed_ = true;
-    Guarded([this] { FormDestroy(); });
-  }
+  if (!runState_.MayClose()) return;
+  if (runState_.TakeClosingWork()) Guarded([this] { FormDestroy(); });
   DestroyWindow(frmZOR_);
 }
 
 void TfrmZOR::FormCreate() {
-  settingsFileName_ = SettingsFileFor(executablePath_);
+  settingsFileName_ = WindowSettingsLocation(executablePath_).file;
   LoadSettings();
 }
 
@@ -463,10 +449,7 @@ LRESULT TfrmZOR::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       OnClose();
       return 0;
     case WM_DESTROY:
-      if (!destroyed_) {
-        destroyed_ = true;
-        Guarded([this] { FormDestroy(); });
-      }
+      if (runState_.TakeClosingWork()) Guarded([this] { FormDestroy(); });
       PostQuitMessage(0);
       return 0;
     default:

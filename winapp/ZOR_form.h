@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "core/ExecuteRequest.h"
+#include "core/Executor.h"
 #include "core/LayerCodes.h"
+#include "core/RunState.h"
 #include "core/ScreenRect.h"
 #include "core/Settings.h"
 #include "platform/DateTime.h"
@@ -23,7 +25,6 @@
 #include "winapp/Handles.h"
 #include "winapp/LayerPanel.h"
 #include "winapp/LayerTips.h"
-#include "zip/ZipWriter.h"
 
 namespace winapp {
 
@@ -57,8 +58,8 @@ class TfrmZOR {
   HWND Bevel1 = nullptr;
   HWND edtGenerate = nullptr, edtClose = nullptr;
 
-  // The archive writer that every Execute reuses.
-  TZipWriter ZipWriter1;
+  // Execute, with the archive writer that every run reuses.
+  TExecutor Executor1;
 
   const std::string& SettingsFileName() const { return settingsFileName_; }
   const std::string& WorkingFolder() const { return workingFolder_; }
@@ -72,7 +73,7 @@ class TfrmZOR {
   void SetClock(std::function<platform::LocalDateTime()> clock) { clock_ = std::move(clock); }
 
   // True while an Execute runs; the buttons are ignored meanwhile and a close waits.
-  bool Busy() const { return busy_; }
+  bool Busy() const { return runState_.Busy(); }
 
   void edtGenerateClick();
   void edtCloseClick();
@@ -137,9 +138,7 @@ class TfrmZOR {
   HWND frmZOR_ = nullptr;
   TFontHandle font_;
   TIconHandle icon_;
-  bool busy_ = false;
-  bool closePending_ = false;
-  bool destroyed_ = false;  // FormDestroy has run (it runs once)
+  TRunState runState_;
   int nextId_ = 1000;     // control ids; the buttons have their own
   HWND lastFocus_ = nullptr;  // the control that had the focus when the window was left
   std::optional<bool> recognise_;  // nothing until chosen or loaded: then nothing is saved

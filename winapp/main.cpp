@@ -1,16 +1,16 @@
-// Start-up of tavelo.exe: the upper-case table before anything else, then the main window
+// Start-up of tavelo.exe: the core before anything else, then the main window
 // (which loads the settings and installs the UI hooks), and the message loop until the window
 // closes.
 #include "platform/win32/WinApi.h"
 
-#include "kztools/kzStrTools.h"
+#include "core/CoreStart.h"
 #include "platform/Paths.h"
 #include "platform/UiHooks.h"
 #include "winapp/WinHooks.h"
 #include "winapp/ZOR_form.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
-  InitUpperTable();
+  InitCore();
   try {
     winapp::TfrmZOR frmZOR(platform::ExecutablePath());
     frmZOR.Create();
