@@ -7,6 +7,7 @@
 #include "cli/CliRender.h"
 #include "cli/JsonReport.h"
 #include "cli/ProgressLine.h"
+#include "core/BoardReport.h"
 #include "core/Execute.h"
 #include "core/Executor.h"
 #include "core/PlanText.h"
@@ -46,6 +47,7 @@ class CliRun {
       if (o_.maker) return RunMakerCli(o_, request, settingsFile, out_, err_);
       if (o_.plan) {
         report_ = TExecutor::Plan(request);
+        PlanBoard();
         messages_ = report_.messages;
       } else {
         RunWithProgress(request);
@@ -70,6 +72,12 @@ class CliRun {
   }
 
  private:
+  // The board's facts and its geometry checks, beside the checks of the plan.
+  void PlanBoard() {
+    board_ = BoardReportOf(report_.workingFolder, report_.files);
+    report_.warnings.insert(report_.warnings.end(), board_->warnings.begin(), board_->warnings.end());
+  }
+
   // RunExecute with the progress line on a terminal; the line ends before any report.
   void RunWithProgress(TExecuteRequest& request) {
     TExecutor executor;
@@ -81,7 +89,7 @@ class CliRun {
 
   void Print() {
     if (o_.json) {
-      out_ << JsonReport(report_, messages_, error_);
+      out_ << JsonReport(report_, messages_, error_, board_ ? &board_->facts : nullptr);
       return;
     }
     if (error_) {
@@ -90,6 +98,10 @@ class CliRun {
     }
     if (o_.plan) {
       out_ << PlanText(report_);
+      if (board_) {
+        out_ << "板子：\n";
+        for (const std::string& line : board_->lines) out_ << "  " << line << "\n";
+      }
       return;
     }
     for (const std::string& line : messages_) out_ << line << "\n";
@@ -102,6 +114,7 @@ class CliRun {
   TExecuteReport report_;
   std::vector<std::string> messages_;
   std::optional<std::string> error_;
+  std::optional<TBoardReport> board_;  // a plan's only
 };
 
 }  // namespace

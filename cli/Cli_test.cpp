@@ -129,7 +129,9 @@ TEST_F(CliTest, PlanChangesNothingAndTellsWhatExecuteWouldDo) {
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.out, "GTP: 文件没有找到：*.GTP\nGTL: amp.GTL\nGBL: 文件已经存在：GBL (amp.GBL)\n"
                    "TXT: amp.TXT\nContect.txt: " + board + "Contect.txt\n"
-                   "缺少外形层：GKO\n");  // the checks before the files go out
+                   "缺少外形层：GKO\n"  // the checks before the files go out
+                   "板子：\n  板子尺寸：没有板框层，也没有铜层的图形，量不出\n  铜层：2 层\n"
+                   "  钻孔：0 个孔，0 个槽，0 种孔径\n");  // the board's facts
   EXPECT_EQ(Snapshot(board), before);
 
   o = Cli({"--plan", "--json", "--layers", "GTP,GTL", "--no-zip", board});
@@ -148,7 +150,10 @@ TEST_F(CliTest, PlanChangesNothingAndTellsWhatExecuteWouldDo) {
                    "plating information\"}, {\"name\": \"GBL\", \"kind\": \"other\", \"function\": null, "
                    "\"evidence\": null}, {\"name\": \"README.txt\", \"kind\": \"other\", \"function\": "
                    "null, \"evidence\": null}], \"warnings\": [\"缺少外形层：GKO\", \"图层没有勾选：TXT 可取 amp.TXT\"], "
-                   "\"error\": null}\n");
+                   "\"board\": {\"width\": null, \"height\": null, \"fromOutline\": null, \"copperLayers\": 2, "
+                   "\"holes\": 0, \"drillSizes\": [], \"smallestHole\": null, \"slots\": 0, \"plated\": 0, "
+                   "\"nonPlated\": 0, \"narrowestDraw\": null, \"thickness\": null, \"finish\": null, "
+                   "\"jobFile\": null}, \"error\": null}\n");
   EXPECT_EQ(Snapshot(board), before);
 }
 

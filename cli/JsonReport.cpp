@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cli/BoardJson.h"
 #include "core/RecognisedFileWords.h"
 
 namespace {
@@ -73,7 +74,7 @@ std::string JsonString(std::string_view text) {
 }
 
 std::string JsonReport(const TExecuteReport& report, const std::vector<std::string>& messages,
-                       const std::optional<std::string>& error) {
+                       const std::optional<std::string>& error, const artwork::BoardFacts* board) {
   std::string out = "{\"folder\": " + JsonString(report.workingFolder) + ", \"layers\": [";
   for (size_t i = 0; i < report.layers.size(); ++i) {
     const TLayerResult& layer = report.layers[i];
@@ -87,6 +88,7 @@ std::string JsonReport(const TExecuteReport& report, const std::vector<std::stri
   for (size_t i = 0; i < messages.size(); ++i) out += (i ? ", " : "") + JsonString(messages[i]);
   out += "]";
   if (!report.files.empty() || !report.warnings.empty()) out += RecognitionJson(report);
+  if (board) out += ", \"board\": " + BoardJson(*board);
   out += ", \"error\": " + OrNull(error) + "}\n";
   return out;
 }

@@ -1,0 +1,97 @@
+#include "core/BoardReport.h"
+
+#include <list>
+#include <optional>
+#include <set>
+
+#include "artwork/BoardFactsText.h"
+#include "artwork/ExcellonReader.h"
+#include "artwork/GeometryChecks.h"
+#include "artwork/GerberJobSpecs.h"
+#include "artwork/GerberReader.h"
+#include "platform/Ascii.h"
+#include "platform/Exception.h"
+#include "platform/FileStream.h"
+#include "platform/Paths.h"
+
+namespace {
+
+using layers::FunctionKind;
+
+// The part a recognised file plays in the facts and checks; nothing for files they leave
+// aside (mask, silk, paste, drawings, unknown layers).
+std::optional<artwork::BoardRole> RoleOf(const layers::RecognisedFile& f) {
+  if (f.kind == layers::FileKind::Excellon) return artwork::BoardRole::Drill;
+  if (f.kind != layers::FileKind::Gerber) return std::nullopt;
+  switch (f.function.kind) {
+    case FunctionKind::Outline: return artwork::BoardRole::Outline;
+    case FunctionKind::TopCopper:
+    case FunctionKind::BottomCopper:
+    case FunctionKind::InnerCopper: return artwork::BoardRole::Copper;
+    default: return std::nullopt;
+  }
+}
+
+// A drill file recognised as plated or non-plated as a whole states it for the tools that
+// do not state their own.
+std::optional<bool> FilePlated(const layers::RecognisedFile& f) {
+  if (f.function.kind == FunctionKind::DrillPlated) return true;
+  if (f.function.kind == FunctionKind::DrillNonPlated) return false;
+  return std::nullopt;
+}
+
+bool IsJobFile(const std::string& name) {
+  static const std::string kExtension = ".GBRJOB";
+  return name.size() > kExtension.size() &&
+         platform::AsciiUppered(name.substr(name.size() - kExtension.size())) == kExtension;
+}
+
+artwork::Artwork ReadLayer(const std::string& path, const layers::RecognisedFile& f) {
+  const std::string bytes = platform::ReadWholeFile(path);
+  return f.kind == layers::FileKind::Excellon ? artwork::ReadExcellon(bytes, f.name)
+                                              : artwork::ReadGerber(bytes, f.name);
+}
+
+// The reader's error names the file and line; an error opening the file may name only the
+// path, so the file's name leads the line when the message lacks it.
+std::string ReadWarning(const std::string& name, const std::string& message) {
+  const std::string line = message.find(name) == std::string::npos ? name + "：" + message : message;
+  return "读不出图形：" + line;
+}
+
+}  // namespace
+
+TBoardReport BoardReportOf(const std::string& folder, const std::vector<layers::RecognisedFile>& files) {
+  TBoardReport report;
+  const std::string dir = platform::IncludeTrailingDelimiter(folder);
+  std::list<artwork::Artwork> read;  // stable addresses for the layers that point at them
+  artwork::BoardLayers board;
+  // One file per Gerber layer (the first, as the board picture takes it): a second file for
+  // the same copper layer is no second copper layer. Every drill file counts.
+  std::set<std::pair<FunctionKind, int>> taken;
+  std::optional<artwork::JobSpecs> job;
+  for (const layers::RecognisedFile& f : files) {
+    if (!job && IsJobFile(f.name)) {
+      try {
+        job = artwork::ReadJobSpecs(platform::ReadWholeFile(dir + f.name), f.name);
+      } catch (const Exception& e) {
+        report.warnings.push_back(ReadWarning(f.name, e.what()));
+      }
+      continue;
+    }
+    const std::optional<artwork::BoardRole> role = RoleOf(f);
+    if (!role) continue;
+    if (*role != artwork::BoardRole::Drill && !taken.insert({f.function.kind, f.function.number}).second) continue;
+    try {
+      read.push_back(ReadLayer(dir + f.name, f));
+    } catch (const Exception& e) {
+      report.warnings.push_back(ReadWarning(f.name, e.what()));
+      continue;
+    }
+    board.push_back({f.name, *role, &read.back(), FilePlated(f)});
+  }
+  report.facts = artwork::MeasureBoard(board, job);
+  report.lines = artwork::BoardFactsLines(report.facts);
+  for (std::string& line : artwork::CheckBoardGeometry(board)) report.warnings.push_back(std::move(line));
+  return report;
+}
