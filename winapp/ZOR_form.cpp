@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <map>
 
 #include "core/Execute.h"
 #include "core/SettingsLocation.h"
@@ -12,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/UiHooks.h"
 #include "core/PanelPlacement.h"
+#include "core/WindowDesign.h"
 #include "core/WindowPlace.h"
 #include "winapp/BusyCursor.h"
 #include "winapp/ControlText.h"
@@ -27,8 +29,6 @@ using platform::win32::Widen;
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TfrmZOR";
-constexpr wchar_t kCaption[] = L"Tavelo v1.0";
-constexpr int kDesignedLeft = 426, kDesignedTop = 215;
 // System menu and minimise, no maximise; resizable.
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
 constexpr int kCheckBoxHeight = 17;
@@ -38,10 +38,20 @@ constexpr int kLayerPanelId = 102;
 constexpr UINT_PTR kPreviewTimer = 1;
 // One refresh for a burst of keystrokes in the folder box or of ticks.
 constexpr UINT kPreviewDelayMilliseconds = 150;
-constexpr int kLayerTops[kLayerCount] = {24, 48, 72, 96, 136, 160, 184, 208, 244, 268, 292, 316, 340};
-// The about line's box; the bevel is drawn as a line along the bottom edge of its own box.
-constexpr TBounds kBevelBox{226, 491, 197, kBevelBoxHeight};
+// The bevel is drawn as a line along the bottom edge of its designed box.
 constexpr int kBevelLine = 2;
+
+// Tab follows the order of the window's children, so the tab stops are made first, in tab
+// order; then the rest, and the group boxes last, so that they lie beneath the controls they
+// frame.
+std::vector<const TDesignedControl*> CreationOrder() {
+  std::vector<const TDesignedControl*> order = TabChain();
+  for (const TDesignedControl& c : DesignedControls())
+    if (c.tab == kNoTabStop && c.kind != TControlKind::GroupBox) order.push_back(&c);
+  for (const TDesignedControl& c : DesignedControls())
+    if (c.kind == TControlKind::GroupBox) order.push_back(&c);
+  return order;
+}
 
 TExtent OuterExtent(TExtent client) {
   RECT r{0, 0, client.width, client.height};
@@ -95,8 +105,8 @@ void TfrmZOR::Create() {
   RegisterWindowClass();
   font_ = CreateWindowFont();
   const TExtent outer = OuterExtent(kDesignedClient);
-  frmZOR_ = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, kCaption, kWindowStyle, kDesignedLeft,
-                            kDesignedTop, outer.width, outer.height, nullptr, nullptr,
+  frmZOR_ = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Widen(kWindowDesign.caption).c_str(), kWindowStyle,
+                            kWindowDesign.left, kWindowDesign.top, outer.width, outer.height, nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
   if (frmZOR_ == nullptr) throw Exception("Cannot create the main window.");
   if (hooks_ == THooks::Install) {
@@ -105,7 +115,7 @@ void TfrmZOR::Create() {
   CreateControls();
   LayOut();
   CreatePreview();
-  SetFocus(edtClose);
+  SetFocus(controls_.at(kWindowDesign.focus));
   Guarded([this] { FormCreate(); });
   MoveToRememberedPlace();
 }
@@ -113,7 +123,7 @@ void TfrmZOR::Create() {
 void TfrmZOR::Show(int showCommand) {
   ShowWindow(frmZOR_, showCommand);
   UpdateWindow(frmZOR_);
-  SetFocus(edtClose);
+  SetFocus(controls_.at(kWindowDesign.focus));
   // The panel the user left open comes back beside the window, without taking the focus.
   if (rememberedPanel_.value_or(false)) OpenLayerPanel(false);
 }
@@ -163,91 +173,72 @@ int TfrmZOR::NaturalHeight() const {
   return tm.tmHeight + 2 * GetSystemMetrics(SM_CYEDGE) + 4;
 }
 
-void TfrmZOR::CreateControls() {
-  CreateTabStops();
-  CreateFixedControls();
-  const int editHeight = NaturalHeight();
-
-  TArea window{nullptr, {0, 0, kDesignedClient.width, kDesignedClient.height}, akLeft | akTop,
-               TAnchorLayout(kDesignedClient)};
-  TArea folders{cxGroupBox3, {12, 8, 577, 77}, akLeft | akTop, TAnchorLayout({577, 77})};
-  TArea layers{cxGroupBox1, {12, 92, 205, 381}, akLeft | akTop | akBottom, TAnchorLayout({205, 381})};
-  TArea contact{cxGroupBox2, {228, 92, 360, 381}, akLeft | akTop | akRight | akBottom,
-                TAnchorLayout({360, 381})};
-  for (const TArea* box : {&folders, &layers, &contact}) window.layout.Add(box->box, box->designed, box->anchors);
-  window.layout.Add(Label6, {14, 490, 210, 17}, akLeft | akBottom);
-  window.layout.Add(Bevel1, {kBevelBox.left, kBevelBox.top + kBevelBox.height - kBevelLine, kBevelBox.width, kBevelLine},
-                    akLeft | akRight | akBottom);
-  window.layout.Add(edtGenerate, {431, 484, 75, 25}, akRight | akBottom);
-  window.layout.Add(edtClose, {515, 484, 75, 25}, akRight | akBottom);
-
-  folders.layout.Add(Label8, {16, 32, 36, 17}, akLeft | akTop);
-  folders.layout.Add(edtPath->Handle(), {56, 28, 425, editHeight}, akLeft | akTop);
-  folders.layout.Add(chkZIP, {492, 30, 65, kCheckBoxHeight}, akLeft | akTop);
-
-  for (size_t i = 0; i < kLayerCount; ++i)
-    layers.layout.Add(chkLayers[i], {16, kLayerTops[i], 180, kCheckBoxHeight}, akLeft | akTop);
-
-  const unsigned lt = akLeft | akTop;
-  contact.layout.Add(Label1, {16, 32, 36, 17}, lt);
-  contact.layout.Add(edtPerson, {72, 28, 121, editHeight}, lt);
-  contact.layout.Add(Label2, {16, 64, 36, 17}, lt);
-  contact.layout.Add(edtTel, {72, 60, 121, editHeight}, lt);
-  contact.layout.Add(Label4, {16, 96, 32, 17}, lt);
-  contact.layout.Add(edtQQ, {72, 92, 121, editHeight}, lt);
-  contact.layout.Add(Label5, {16, 128, 36, 17}, lt);
-  contact.layout.Add(edtPostcode, {72, 124, 121, editHeight}, lt);
-  contact.layout.Add(Label3, {16, 160, 36, 17}, lt);
-  contact.layout.Add(edtAddress, {72, 156, 276, editHeight}, lt | akRight);
-  contact.layout.Add(Label7, {16, 192, 36, 17}, lt);
-  contact.layout.Add(edtMemo, {72, 188, 276, 161}, lt | akRight | akBottom);
-
-  areas_.push_back(std::move(window));
-  areas_.push_back(std::move(folders));
-  areas_.push_back(std::move(layers));
-  areas_.push_back(std::move(contact));
-}
-
-void TfrmZOR::CreateTabStops() {
-  // Created in tab order, since Tab follows the order of the window's children: the layer
-  // box (0), Close (1), the contact box (2) with name, telephone, address, QQ, postcode and
-  // memo, Execute (3), the folder box (4) with the folder and 压缩包.
-  for (size_t i = 0; i < kLayerCount; ++i)
-    chkLayers[i] = MakeControl(L"BUTTON", Widen(kLayerCodes[i].caption), WS_TABSTOP | BS_AUTOCHECKBOX);
-  edtClose = MakeControl(L"BUTTON", L"关闭", WS_TABSTOP | BS_PUSHBUTTON);
-  SetWindowLongPtrW(edtClose, GWLP_ID, kCloseId);
+HWND TfrmZOR::MakeControl(const TDesignedControl& c) {
+  const std::wstring caption = Widen(c.caption);
   const DWORD edit = WS_TABSTOP | ES_AUTOHSCROLL;
-  edtPerson = MakeControl(L"EDIT", L"", edit, WS_EX_CLIENTEDGE);
-  edtTel = MakeControl(L"EDIT", L"", edit, WS_EX_CLIENTEDGE);
-  edtAddress = MakeControl(L"EDIT", L"", edit, WS_EX_CLIENTEDGE);
-  edtQQ = MakeControl(L"EDIT", L"", edit, WS_EX_CLIENTEDGE);
-  edtPostcode = MakeControl(L"EDIT", L"", edit, WS_EX_CLIENTEDGE);
-  // Word-wrapping: no horizontal scrolling, so the control breaks lines at its width.
-  edtMemo = MakeControl(L"EDIT", L"", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
-                        WS_EX_CLIENTEDGE);
-  SendMessageW(edtMemo, EM_SETLIMITTEXT, 0, 0);
-  LetTabMoveOn(edtMemo);
-  edtGenerate = MakeControl(L"BUTTON", L"执行", WS_TABSTOP | BS_PUSHBUTTON);
-  SetWindowLongPtrW(edtGenerate, GWLP_ID, kGenerateId);
-  edtPath = std::make_unique<TFolderBox>(frmZOR_, nextId_++, font_.get());
-  chkZIP = MakeControl(L"BUTTON", L"压缩包", WS_TABSTOP | BS_AUTOCHECKBOX);
+  switch (c.kind) {
+    case TControlKind::GroupBox:
+      // WS_CLIPSIBLINGS keeps it from painting over the controls it frames.
+      return MakeControl(L"BUTTON", caption, BS_GROUPBOX | WS_CLIPSIBLINGS);
+    case TControlKind::Label: return MakeControl(L"STATIC", caption, SS_LEFT | (c.enabled ? 0 : WS_DISABLED));
+    case TControlKind::FolderBox:
+      edtPath = std::make_unique<TFolderBox>(frmZOR_, nextId_++, font_.get());
+      return edtPath->Handle();
+    case TControlKind::CheckBox: return MakeControl(L"BUTTON", caption, WS_TABSTOP | BS_AUTOCHECKBOX);
+    case TControlKind::Edit: return MakeControl(L"EDIT", L"", edit, WS_EX_CLIENTEDGE);
+    case TControlKind::Memo: {
+      // Word-wrapping: no horizontal scrolling, so the control breaks lines at its width.
+      HWND memo = MakeControl(L"EDIT", L"", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
+                              WS_EX_CLIENTEDGE);
+      SendMessageW(memo, EM_SETLIMITTEXT, 0, 0);
+      LetTabMoveOn(memo);
+      return memo;
+    }
+    case TControlKind::Bevel: return MakeControl(L"STATIC", L"", SS_ETCHEDHORZ);
+    case TControlKind::Button: return MakeControl(L"BUTTON", caption, WS_TABSTOP | BS_PUSHBUTTON);
+  }
+  throw Exception("a control kind without a window class");
 }
 
-void TfrmZOR::CreateFixedControls() {
-  Label8 = MakeControl(L"STATIC", L"目录：", SS_LEFT);
-  Label1 = MakeControl(L"STATIC", L"姓名：", SS_LEFT);
-  Label2 = MakeControl(L"STATIC", L"电话：", SS_LEFT);
-  Label4 = MakeControl(L"STATIC", L"QQ：", SS_LEFT);
-  Label5 = MakeControl(L"STATIC", L"邮编：", SS_LEFT);
-  Label3 = MakeControl(L"STATIC", L"地址：", SS_LEFT);
-  Label7 = MakeControl(L"STATIC", L"备注：", SS_LEFT);
-  Label6 = MakeControl(L"STATIC", L"Tavelo v1.0 / Program by dovan.ke", SS_LEFT | WS_DISABLED);
-  Bevel1 = MakeControl(L"STATIC", L"", SS_ETCHEDHORZ);
-  // Last, so they lie beneath the controls they frame; WS_CLIPSIBLINGS keeps them from
-  // painting over those controls.
-  cxGroupBox3 = MakeControl(L"BUTTON", L"文件目录", BS_GROUPBOX | WS_CLIPSIBLINGS);
-  cxGroupBox1 = MakeControl(L"BUTTON", L"操作选项", BS_GROUPBOX | WS_CLIPSIBLINGS);
-  cxGroupBox2 = MakeControl(L"BUTTON", L"联系信息", BS_GROUPBOX | WS_CLIPSIBLINGS);
+void TfrmZOR::CreateControls() {
+  for (const TDesignedControl* c : CreationOrder()) controls_[c->name] = MakeControl(*c);
+  BindControls();
+  SetWindowLongPtrW(edtClose, GWLP_ID, kCloseId);
+  SetWindowLongPtrW(edtGenerate, GWLP_ID, kGenerateId);
+  LayOutDesign();
+}
+
+void TfrmZOR::BindControls() {
+  for (auto [member, name] : {std::pair{&cxGroupBox1, "cxGroupBox1"}, {&cxGroupBox2, "cxGroupBox2"},
+                              {&cxGroupBox3, "cxGroupBox3"}, {&Label1, "Label1"}, {&Label2, "Label2"},
+                              {&Label3, "Label3"}, {&Label4, "Label4"}, {&Label5, "Label5"}, {&Label6, "Label6"},
+                              {&Label7, "Label7"}, {&Label8, "Label8"}, {&chkZIP, "chkZIP"},
+                              {&edtPerson, "edtPerson"}, {&edtTel, "edtTel"}, {&edtQQ, "edtQQ"},
+                              {&edtPostcode, "edtPostcode"}, {&edtAddress, "edtAddress"}, {&edtMemo, "edtMemo"},
+                              {&Bevel1, "Bevel1"}, {&edtGenerate, "edtGenerate"}, {&edtClose, "edtClose"}})
+    *member = controls_.at(name);
+  for (size_t i = 0; i < kLayerCount; ++i) chkLayers[i] = controls_.at(std::string("chk") + kLayerCodes[i].code);
+}
+
+TBounds TfrmZOR::DesignedBounds(const TDesignedControl& c, int editHeight) const {
+  if (c.kind == TControlKind::Bevel) return {c.left, c.top + c.height - kBevelLine, c.width, kBevelLine};
+  int height = c.height;
+  if (height == kNaturalHeight) height = c.kind == TControlKind::CheckBox ? kCheckBoxHeight : editHeight;
+  return {c.left, c.top, c.width, height};
+}
+
+void TfrmZOR::LayOutDesign() {
+  const int editHeight = NaturalHeight();
+  areas_.push_back({nullptr, {0, 0, kDesignedClient.width, kDesignedClient.height}, akLeft | akTop,
+                    TAnchorLayout(kDesignedClient)});
+  std::map<std::string, size_t> areaOf{{"", 0}};
+  for (const TDesignedControl& c : DesignedControls()) {
+    const TBounds at = DesignedBounds(c, editHeight);
+    areas_[areaOf.at(c.parent)].layout.Add(controls_.at(c.name), at, c.anchors);
+    if (c.kind != TControlKind::GroupBox) continue;
+    areaOf[c.name] = areas_.size();
+    areas_.push_back({controls_.at(c.name), at, c.anchors, TAnchorLayout({at.width, at.height})});
+  }
 }
 
 void TfrmZOR::LayOut() {

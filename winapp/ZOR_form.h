@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "core/RunState.h"
 #include "core/ScreenRect.h"
 #include "core/Settings.h"
+#include "core/WindowDesign.h"
 #include "platform/DateTime.h"
 #include "winapp/Anchors.h"
 #include "winapp/FolderBox.h"
@@ -98,10 +100,14 @@ class TfrmZOR {
   static void RegisterWindowClass();
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
+  // The designed controls, made by walking the design (core/WindowDesign.h), the members
+  // that name them, and their anchored layouts.
   void CreateControls();
-  void CreateTabStops();
-  void CreateFixedControls();
+  HWND MakeControl(const TDesignedControl& control);
   HWND MakeControl(const wchar_t* kind, const std::wstring& text, DWORD style, DWORD exStyle = 0);
+  void BindControls();
+  TBounds DesignedBounds(const TDesignedControl& control, int editHeight) const;
+  void LayOutDesign();
   void LayOut();
   int NaturalHeight() const;
   void CreatePreview();
@@ -156,10 +162,11 @@ class TfrmZOR {
     TAnchorLayout layout;
   };
   std::vector<TArea> areas_;
+  std::map<std::string, HWND> controls_;  // by designed name
 };
 
 // The designed client size, and the outer size that gives it with the window's frame.
-inline constexpr TExtent kDesignedClient{601, 523};
+inline constexpr TExtent kDesignedClient{kWindowDesign.clientWidth, kWindowDesign.clientHeight};
 // The height of the about line's box (Bevel1 is the line along its bottom edge); a run's
 // progress bar fills the box.
 inline constexpr int kBevelBoxHeight = 10;
