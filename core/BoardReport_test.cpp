@@ -99,8 +99,12 @@ TEST(BoardReportTest, FoldersGiveTheirFactsAndChecks) {
     EXPECT_EQ(f.narrowestCopperDrawMm, c.narrowest);
     EXPECT_FALSE(f.job);
     EXPECT_EQ(r.lines, artwork::BoardFactsLines(f));
-    if (c.warnings.empty()) EXPECT_EQ(r.warnings, std::vector<std::string>{});
-    for (const std::string& part : c.warnings) EXPECT_TRUE(AnyNames(r.warnings, part)) << part << " in\n" << ::testing::PrintToString(r.warnings);
+    if (c.warnings.empty()) {
+      EXPECT_EQ(r.warnings, std::vector<std::string>{});
+    }
+    for (const std::string& part : c.warnings) {
+      EXPECT_TRUE(AnyNames(r.warnings, part)) << part << " in\n" << ::testing::PrintToString(r.warnings);
+    }
   }
 }
 
