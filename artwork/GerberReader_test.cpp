@@ -230,7 +230,8 @@ TEST(GerberReader, NamesTheFileAndLineOfWhatItCannotRead) {
 
 TEST(GerberReader, ALargeFileStaysWithinItsBudgetOrStopsAtIt) {
   std::string text = kMetric + "%ADD10C,0.2*%D10*X0Y0D02*\n";
-  for (int i = 0; i < 40000; ++i) text += "X" + std::to_string(i * 1000 % 7777777) + "Y" + std::to_string(i * 37) + "D01*\n";
+  for (int i = 0; i < 40000; ++i)
+    text.append("X").append(std::to_string(i * 1000 % 7777777)).append("Y").append(std::to_string(i * 37)).append("D01*\n");
   const size_t budget = size_t{32} << 20;
   const Artwork a = ReadGerber(text, "big.gbr", budget);
   EXPECT_EQ(a.shapes.size(), 40000u);
@@ -250,8 +251,8 @@ TEST(GerberReader, BlocksThatFlashBlocksStopAtTheBudget) {
   // Each block flashes the one before ten times: 10^12 circles if nothing stopped it.
   std::string text = kMetric + "%ADD10C,1*%\n%ABD11*%D10*X0Y0D03*%AB*%\n";
   for (int level = 12; level < 24; ++level) {
-    text += "%ABD" + std::to_string(level) + "*%D" + std::to_string(level - 1) + "*";
-    for (int k = 0; k < 10; ++k) text += "X" + std::to_string(k) + "Y0D03*";
+    text.append("%ABD").append(std::to_string(level)).append("*%D").append(std::to_string(level - 1)).append("*");
+    for (int k = 0; k < 10; ++k) text.append("X").append(std::to_string(k)).append("Y0D03*");
     text += "%AB*%\n";
   }
   try {

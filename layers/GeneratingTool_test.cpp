@@ -36,7 +36,7 @@ TEST(GeneratingTool, NamedByTheHeader) {
 
 TEST(GeneratingTool, OnlyTheFirstLinesCount) {
   std::string head = "%FSLAX25Y25*%\n";
-  for (int i = 0; i < 100; ++i) head += "X" + std::to_string(i) + "Y0D01*\n";
+  for (int i = 0; i < 100; ++i) head.append("X").append(std::to_string(i)).append("Y0D01*\n");
   EXPECT_EQ(GeneratingTool(head + "G04 DipTrace 4.3*\n"), BoardTool::Unknown);
 }
 
