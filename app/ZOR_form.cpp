@@ -14,6 +14,7 @@
 #include "app/LayerMarks.h"
 #include "core/ErrorBoxText.h"
 #include "core/LayerPreview.h"
+#include "core/LayerPreviewText.h"
 #include "core/LayerCodes.h"
 #include "core/PanelPlacement.h"
 #include "core/WindowDesign.h"
@@ -173,7 +174,7 @@ void TfrmZOR::CreatePreview() {
   connect(chkZIP, &QCheckBox::toggled, this, schedule);
   connect(edtPerson, &QLineEdit::textChanged, this, schedule);
 
-  auto* preview = new QAction(U("图层预览…"), this);
+  auto* preview = new QAction(U(kLayerPanelTitle) + U("…"), this);
   preview->setShortcut(Qt::Key_F2);
   connect(preview, &QAction::triggered, this, [this] { OpenLayerPanel(); });
   addAction(preview);
@@ -260,7 +261,6 @@ void TfrmZOR::SetTabOrder() {
 
 void TfrmZOR::FormCreate() {
   settingsLocation_ = WindowSettingsLocation(executablePath_);
-  settingsFileName_ = settingsLocation_.file;
   LoadSettings();
 }
 

@@ -58,7 +58,7 @@ class TfrmZOR : public QWidget {
   // Execute, with the archive writer that every run reuses.
   TExecutor Executor1;
 
-  const std::string& SettingsFileName() const { return settingsFileName_; }
+  const std::string& SettingsFileName() const { return settingsLocation_.file; }
   const std::string& WorkingFolder() const { return workingFolder_; }
 
   // The memo's whole text with lines separated by CR LF, and its lines as displayed
@@ -125,7 +125,6 @@ class TfrmZOR : public QWidget {
 
   std::string executablePath_;
   TSettingsLocation settingsLocation_;  // beside the program or in the user's folder
-  std::string settingsFileName_;
   std::string workingFolder_;
   std::function<platform::LocalDateTime()> clock_;
   TRunState runState_;

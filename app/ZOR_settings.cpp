@@ -14,7 +14,7 @@ std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 }  // namespace
 
 void TfrmZOR::LoadSettings() {
-  std::optional<TSettings> s = LoadSettingsFile(settingsFileName_);
+  std::optional<TSettings> s = LoadSettingsFile(settingsLocation_.file);
   if (!s) return;
   for (size_t i = 0; i < kLayerCount; ++i) chkLayers[i]->setChecked(s->layers[i]);
   edtPerson->setText(Q(s->name));
@@ -50,7 +50,4 @@ TSettings TfrmZOR::CurrentSettings() const {
 
 // A file that cannot be loaded is kept aside and the choices go to a fresh one; the error
 // box still tells, naming the kept file.
-void TfrmZOR::SaveSettings() {
-  PrepareSettingsFolder(settingsLocation_);
-  SaveSettingsKeepingBrokenFile(settingsFileName_, CurrentSettings());
-}
+void TfrmZOR::SaveSettings() { SaveWindowSettings(settingsLocation_, CurrentSettings()); }

@@ -67,3 +67,8 @@ void SaveSettingsKeepingBrokenFile(const std::string& file, const TSettings& set
                            " The settings file could not be loaded and was kept as \"" + kept +
                            "\"; the current choices were saved to a new \"" + file + "\".");
 }
+
+void SaveWindowSettings(const TSettingsLocation& location, const TSettings& settings) {
+  PrepareSettingsFolder(location);
+  SaveSettingsKeepingBrokenFile(location.file, settings);
+}

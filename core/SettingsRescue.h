@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Settings.h"
+#include "core/SettingsLocation.h"
 #include "platform/Exception.h"
 
 // Raised after a rescue succeeded: the load error's message, then where the broken file
@@ -23,3 +24,7 @@ std::string KeptAsideName(const std::string& file);
 // was; when the fresh file cannot be saved, the broken file is put back and the save's
 // error passes out.
 void SaveSettingsKeepingBrokenFile(const std::string& file, const TSettings& settings);
+
+// A window's save at closing: the location's folder made when missing, then
+// SaveSettingsKeepingBrokenFile.
+void SaveWindowSettings(const TSettingsLocation& location, const TSettings& settings);

@@ -370,7 +370,7 @@ void TfrmZOR::OnClose() {
 }
 
 void TfrmZOR::FormCreate() {
-  settingsFileName_ = WindowSettingsLocation(executablePath_).file;
+  settingsLocation_ = WindowSettingsLocation(executablePath_);
   LoadSettings();
 }
 

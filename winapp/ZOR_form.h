@@ -20,6 +20,7 @@
 #include "core/RunState.h"
 #include "core/ScreenRect.h"
 #include "core/Settings.h"
+#include "core/SettingsLocation.h"
 #include "core/WindowDesign.h"
 #include "platform/DateTime.h"
 #include "winapp/Anchors.h"
@@ -63,7 +64,7 @@ class TfrmZOR {
   // Execute, with the archive writer that every run reuses.
   TExecutor Executor1;
 
-  const std::string& SettingsFileName() const { return settingsFileName_; }
+  const std::string& SettingsFileName() const { return settingsLocation_.file; }
   const std::string& WorkingFolder() const { return workingFolder_; }
 
   // The memo's whole text (lines separated by CR LF) and its lines as displayed.
@@ -138,7 +139,7 @@ class TfrmZOR {
 
   std::string executablePath_;
   THooks hooks_;
-  std::string settingsFileName_;
+  TSettingsLocation settingsLocation_;
   std::string workingFolder_;
   std::function<platform::LocalDateTime()> clock_;
   HWND frmZOR_ = nullptr;

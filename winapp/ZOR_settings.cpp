@@ -17,7 +17,7 @@ std::string TfrmZOR::MemoText() const { return TextOf(edtMemo); }
 void TfrmZOR::SetMemoText(const std::string& text) { SetWindowTextW(edtMemo, WithCrLf(Widen(text)).c_str()); }
 
 void TfrmZOR::LoadSettings() {
-  std::optional<TSettings> s = LoadSettingsFile(settingsFileName_);
+  std::optional<TSettings> s = LoadSettingsFile(settingsLocation_.file);
   if (!s) return;
   for (size_t i = 0; i < kLayerCount; ++i) SetTicked(chkLayers[i], s->layers[i]);
   SetText(edtPerson, s->name);
@@ -52,6 +52,6 @@ TSettings TfrmZOR::CurrentSettings() const {
 }
 
 // A settings file that cannot be loaded is kept aside, never lost, as in the Qt window.
-void TfrmZOR::SaveSettings() { SaveSettingsKeepingBrokenFile(settingsFileName_, CurrentSettings()); }
+void TfrmZOR::SaveSettings() { SaveWindowSettings(settingsLocation_, CurrentSettings()); }
 
 }  // namespace winapp
