@@ -51,8 +51,7 @@ class CliRun {
         messages_ = report_.messages;
       } else {
         RunWithProgress(request);
-        messages_ = report_.messages;
-        if (messages_.empty()) messages_.push_back("执行成功。");
+        messages_ = ResultLines(report_.messages);
       }
       if (o_.save) {
         TSettings stored = choices;

@@ -168,10 +168,14 @@ TExecuteReport PlanExecute(const TExecuteRequest& request) {
   return report;
 }
 
+std::vector<std::string> ResultLines(const std::vector<std::string>& messages) {
+  if (messages.empty()) return {kSuccess};
+  return messages;
+}
+
 std::string ResultText(const std::vector<std::string>& messages) {
-  if (messages.empty()) return std::string(kSuccess) + "\r\n";
   std::string text;
-  for (const std::string& m : messages) text += m + "\r\n";
+  for (const std::string& line : ResultLines(messages)) text += line + "\r\n";
   return text;
 }
 

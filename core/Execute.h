@@ -26,8 +26,9 @@ std::string WorkingFolderOf(const std::string& folder);
 // person + "-" + "yyyy-mm-dd-hhnn" + ".zip".
 std::string ArchiveNameOf(const std::string& person, const platform::LocalDateTime& time);
 
-// The result report's text: every line followed by CR LF, or "执行成功。" alone when there
-// is no line at all.
+// The result report's lines: the messages, or "执行成功。" alone when there is none; and
+// its text, every line followed by CR LF.
+std::vector<std::string> ResultLines(const std::vector<std::string>& messages);
 std::string ResultText(const std::vector<std::string>& messages);
 
 // The report's line that names the archive: "压缩文件名：" + archiveName.
