@@ -23,8 +23,8 @@ std::string DrillSizesLine(const BoardFacts& f) {
     first = false;
     // Holes of no size are those of a tool the file never sized.
     line += size.diameterMm > 0 ? MillimetreText(size.diameterMm, kDrillDecimals) + " 毫米" : std::string("未写明孔径");
-    if (size.holes > 0) line += " " + std::to_string(size.holes) + " 个孔";
-    if (size.slots > 0) line += " " + std::to_string(size.slots) + " 个槽";
+    if (size.holes > 0) line.append(" ").append(std::to_string(size.holes)).append(" 个孔");
+    if (size.slots > 0) line.append(" ").append(std::to_string(size.slots)).append(" 个槽");
   }
   return line;
 }

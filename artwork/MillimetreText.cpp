@@ -20,7 +20,9 @@ std::string MillimetreText(double mm, int decimals) {
 }
 
 std::string PointText(Point p) {
-  return "(" + MillimetreText(p.x, kSizeDecimals) + ", " + MillimetreText(p.y, kSizeDecimals) + ")";
+  std::string text = "(";
+  text.append(MillimetreText(p.x, kSizeDecimals)).append(", ").append(MillimetreText(p.y, kSizeDecimals)).append(")");
+  return text;
 }
 
 }  // namespace artwork

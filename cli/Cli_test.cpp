@@ -61,7 +61,7 @@ class CliTest : public ::testing::Test {
     o.err = err.str();
 #else
     std::string command = Quote(program);
-    for (const std::string& a : args) command += " " + Quote(a);
+    for (const std::string& a : args) command.append(" ").append(Quote(a));
     command += " 2>" + Quote(dir / "stderr.txt");
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
@@ -283,8 +283,12 @@ TEST_F(CliTest, PlanAndRunAgreeOnTheExitStatus) {
     EXPECT_EQ(planned.status, c.status) << c.args[1] << " " << c.args.back() << "\n" << planned.err;
     const Outcome run = Cli(c.args);
     EXPECT_EQ(run.status, c.status) << c.args[1] << " " << c.args.back() << "\n" << run.err;
-    if (c.status == 2) EXPECT_EQ(Snapshot(board), before) << "a refused run left the folder as it was";
-    if (c.args.size() > 3 && c.args[3] == "--name") EXPECT_EQ(planned.err, run.err);  // the same reason, said beforehand
+    if (c.status == 2) {
+      EXPECT_EQ(Snapshot(board), before) << "a refused run left the folder as it was";
+    }
+    if (c.args.size() > 3 && c.args[3] == "--name") {
+      EXPECT_EQ(planned.err, run.err);  // the same reason, said beforehand
+    }
   }
 }
 
