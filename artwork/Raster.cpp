@@ -95,12 +95,30 @@ void Raster::Fill(const Shape& shape, const PixelTransform& t, FillRule rule) {
 // area on their right. Edges going down add, edges going up subtract, so a row's running
 // sum is the winding number's area average over each pixel.
 void Raster::AccumulateLine(PixelPoint a, PixelPoint b) {
-  // Box-local coordinates. Left of the box, an edge only covers (the column it clamps to
-  // gets the whole height); right of the box nothing it does shows.
-  const double ax = std::clamp(a.x - boxX_, 0.0, double(boxWidth_));
-  const double bx = std::clamp(b.x - boxX_, 0.0, double(boxWidth_));
-  double ay = a.y - boxY_, by = b.y - boxY_;
+  // Box-local coordinates, the edge cut where it crosses the box's left or right side, so
+  // that each piece lies wholly on one side: a piece left of the box only covers (it counts
+  // as running down the first column), one right of it shows nothing, and a piece inside
+  // keeps its slope (clamping the ends of an uncut edge would bend it).
+  const double ax = a.x - boxX_, ay = a.y - boxY_, bx = b.x - boxX_, by = b.y - boxY_;
   if (ay == by) return;  // a level edge covers nothing
+  double cuts[4] = {0, 1, 1, 1};
+  int count = 1;
+  for (const double side : {0.0, double(boxWidth_)}) {
+    if ((ax - side) * (bx - side) < 0) cuts[count++] = (side - ax) / (bx - ax);
+  }
+  cuts[count] = 1;
+  std::sort(cuts + 1, cuts + count);
+  for (int k = 0; k < count; ++k) {
+    const double t0 = cuts[k], t1 = cuts[k + 1];
+    AccumulatePiece(ax + (bx - ax) * t0, ay + (by - ay) * t0, ax + (bx - ax) * t1, ay + (by - ay) * t1);
+  }
+}
+
+void Raster::AccumulatePiece(double px0, double py0, double px1, double py1) {
+  const double ax = std::clamp(px0, 0.0, double(boxWidth_));
+  const double bx = std::clamp(px1, 0.0, double(boxWidth_));
+  const double ay = py0, by = py1;
+  if (ay == by) return;
   float dir = 1;
   double x0 = ax, y0 = ay, x1 = bx, y1 = by;
   if (y0 > y1) {
@@ -112,10 +130,14 @@ void Raster::AccumulateLine(PixelPoint a, PixelPoint b) {
   const double top = std::max(0.0, y0), bottom = std::min(double(boxHeight_), y1);
   if (top >= bottom) return;
   const int stride = boxWidth_ + 2;
-  double x = x0 + (top - y0) * dxdy;
+  // Both ends lie in 0..boxWidth_, and so does the edge between them; the clamps only take
+  // away the rounding of the steps, which could otherwise reach a cell left of the row
+  // (-1e-12 floors to -1).
+  const double width = boxWidth_;
+  double x = std::clamp(x0 + (top - y0) * dxdy, 0.0, width);
   for (int row = static_cast<int>(top); row < bottom; ++row) {
     const double dy = std::min(row + 1.0, bottom) - std::max(double(row), top);
-    const double xNext = x + dxdy * dy;
+    const double xNext = std::clamp(x + dxdy * dy, 0.0, width);
     float* cell = &cells_[static_cast<size_t>(row) * stride];
     const float d = static_cast<float>(dy) * dir;
     const double left = std::min(x, xNext), right = std::max(x, xNext);

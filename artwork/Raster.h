@@ -45,6 +45,8 @@ class Raster {
  private:
   size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
   void AccumulateLine(PixelPoint a, PixelPoint b);
+  // One piece of an edge that lies wholly left of the box, inside it or right of it.
+  void AccumulatePiece(double x0, double y0, double x1, double y1);
   template <FillRule rule>
   void Composite(Polarity polarity);
 

@@ -94,6 +94,63 @@ TEST(Raster, SlantedEdgeCoversTheExactArea) {
   }
 }
 
+// The area of a straight-sided contour inside the rectangle 0..width by 0..height: the
+// contour clipped against each side in turn, then the shoelace formula.
+double AreaInside(const Path& contour, double width, double height) {
+  std::vector<Point> poly = {contour.start};
+  for (const Segment& s : contour.segments) poly.push_back(s.to);
+  poly.pop_back();  // the closing corner repeats the start
+  const auto clip = [&poly](auto inside, auto cross) {
+    std::vector<Point> out;
+    for (size_t i = 0; i < poly.size(); ++i) {
+      const Point a = poly[i], b = poly[(i + 1) % poly.size()];
+      if (inside(a)) out.push_back(a);
+      if (inside(a) != inside(b)) out.push_back(cross(a, b));
+    }
+    poly = out;
+  };
+  const auto atX = [](double x) {
+    return [x](Point a, Point b) { return Point{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+  };
+  const auto atY = [](double y) {
+    return [y](Point a, Point b) { return Point{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+  };
+  clip([](Point q) { return q.x >= 0; }, atX(0));
+  clip([width](Point q) { return q.x <= width; }, atX(width));
+  clip([](Point q) { return q.y >= 0; }, atY(0));
+  clip([height](Point q) { return q.y <= height; }, atY(height));
+  double twice = 0;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const Point a = poly[i], b = poly[(i + 1) % poly.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+TEST(Raster, EdgesThatLeaveThePictureStayInsideTheirRows) {
+  // Triangles with corners on and off the picture, many on its top side and on pixel
+  // boundaries: the steps along an edge round, and a position a hair left of the shape's
+  // first column must not reach the cell before its row (AddressSanitizer sees that). The
+  // painted area is the part of the triangle inside the picture.
+  uint32_t seed = 12345;
+  const auto next = [&seed](int n) { return int((seed = seed * 1664525u + 1013904223u) >> 8) % n; };
+  const auto coordinate = [&next](int size) {
+    const double base = next(size + 6) - 3;                  // also beyond either side
+    const double hair[] = {0, 1e-13, -1e-13, 0.3, 0.7, 1.0 / 3};
+    return base + hair[next(6)];
+  };
+  for (int i = 0; i < 20000; ++i) {
+    Path p;
+    p.start = {coordinate(8), coordinate(6)};
+    p.segments = {Line({coordinate(8), coordinate(6)}), Line({coordinate(8), coordinate(6)}), Line(p.start)};
+    Raster r(8, 6);
+    r.Fill(Of({p}), Unit(6));
+    // Slack also for pixels whose sliver of coverage rounds to nothing.
+    const double slivers = r.Pixels().size() * 0.5 / Raster::kFull;
+    ASSERT_NEAR(PaintedArea(r), AreaInside(p, 8, 6), RoundingSlack(r) + slivers) << i << ": " << p.start.x << "," << p.start.y << " " << p.segments[0].to.x << "," << p.segments[0].to.y << " " << p.segments[1].to.x << "," << p.segments[1].to.y;
+  }
+}
+
 TEST(Raster, CircleCoversPiRSquared) {
   for (double radius : {0.7, 2.0, 10.3, 47.5}) {
     SCOPED_TRACE(radius);
