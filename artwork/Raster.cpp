@@ -107,7 +107,7 @@ void Raster::AccumulateLine(PixelPoint a, PixelPoint b) {
     if ((ax - side) * (bx - side) < 0) cuts[count++] = (side - ax) / (bx - ax);
   }
   cuts[count] = 1;
-  std::sort(cuts + 1, cuts + count);
+  if (count == 3 && cuts[1] > cuts[2]) std::swap(cuts[1], cuts[2]);  // at most two cuts, in order
   for (int k = 0; k < count; ++k) {
     const double t0 = cuts[k], t1 = cuts[k + 1];
     AccumulatePiece(ax + (bx - ax) * t0, ay + (by - ay) * t0, ax + (bx - ax) * t1, ay + (by - ay) * t1);
