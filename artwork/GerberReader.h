@@ -1,5 +1,5 @@
-// Reads a Gerber file (RS-274X as the Gerber Layer Format Specification defines it, and the
-// deprecated commands old files still carry) into the geometry of Geometry.h, in millimetres.
+// Reads a Gerber file (RS-274X with X2/X3 attributes, and the deprecated commands old
+// files still carry) into the geometry of Geometry.h, in millimetres.
 // Where the file does not state its coordinate format or unit, the reader assumes one and
 // says so in a note. A file it cannot read raises GerberError naming the file and line.
 //

@@ -81,8 +81,8 @@ inline constexpr int kDescriptorSize = 12;             // no signature, 32-bit s
 inline constexpr int kSignedDescriptorSize = 16;       // signature, 32-bit sizes
 inline constexpr int kSignedZip64DescriptorSize = 24;  // signature, 64-bit sizes
 
-// Version made by and version needed to extract: specification 2.0 (high byte 0, an MS-DOS
-// host), for every entry this writer creates, stored or deflated.
+// Version made by and version needed to extract: ZIP 2.0, the first version with Deflate
+// (high byte 0, an MS-DOS host), for every entry this writer creates, stored or deflated.
 inline constexpr uint16_t kVersion20 = 20;
 
 inline constexpr uint16_t kMethodStored = 0;
