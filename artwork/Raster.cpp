@@ -1,6 +1,8 @@
 #include "artwork/Raster.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cmath>
 #include <string>
 
@@ -72,7 +74,9 @@ void Raster::Fill(const Shape& shape, const PixelTransform& t, FillRule rule) {
   if (boxWidth_ <= 0 || boxHeight_ <= 0) return;
   const size_t cellCount = static_cast<size_t>(boxWidth_ + 2) * boxHeight_;
   if (cells_.size() < cellCount) cells_.resize(cellCount, 0.0f);
-  spans_.assign(boxHeight_, Span{boxWidth_ + 2, -1});
+  wordsPerRow_ = (boxWidth_ + 2 + kBitsPerWord - 1) / kBitsPerWord;
+  const size_t wordCount = static_cast<size_t>(wordsPerRow_) * boxHeight_;
+  if (touched_.size() < wordCount) touched_.resize(wordCount, 0);
 
   const std::vector<PixelPoint>& points = flattener_.Points();
   for (size_t p = 0; p < flattener_.PolygonCount(); ++p) {
@@ -87,6 +91,25 @@ void Raster::Fill(const Shape& shape, const PixelTransform& t, FillRule rule) {
   } else {
     Composite<FillRule::EvenOdd>(shape.polarity);
   }
+}
+
+// Marks cells first..last of a row as written.
+inline void Raster::Touch(uint64_t* row, int first, int last) {
+  int word = first / kBitsPerWord;
+  const int lastWord = last / kBitsPerWord;
+  uint64_t mask = ~uint64_t{0} << (first % kBitsPerWord);
+  for (; word < lastWord; ++word) {
+    row[word] |= mask;
+    mask = ~uint64_t{0};
+  }
+  row[word] |= mask & (~uint64_t{0} >> (kBitsPerWord - 1 - last % kBitsPerWord));
+}
+
+// Marks cells i and i + 1: what an edge within one column writes, by far the most common.
+inline void Raster::TouchPair(uint64_t* row, int i) {
+  const int word = i / kBitsPerWord, bit = i % kBitsPerWord;
+  row[word] |= uint64_t{3} << bit;
+  if (bit == kBitsPerWord - 1) row[word + 1] |= 1;
 }
 
 // Adds the signed area one edge covers to the cells of the rows it crosses (the scanline
@@ -141,26 +164,28 @@ void Raster::AccumulatePiece(double px0, double py0, double px1, double py1) {
     float* cell = &cells_[static_cast<size_t>(row) * stride];
     const float d = static_cast<float>(dy) * dir;
     const double left = std::min(x, xNext), right = std::max(x, xNext);
-    const double leftFloor = std::floor(left);
-    const int i0 = static_cast<int>(leftFloor);
-    const double rightCeil = std::ceil(right);
-    Span& span = spans_[row];
-    span.first = std::min(span.first, i0);
-    span.last = std::max(span.last, std::max(i0 + 1, static_cast<int>(rightCeil)));
-    if (rightCeil <= leftFloor + 1) {
+    // Both are at least 0, where a conversion to int is the floor (no call into the maths
+    // library).
+    const int i0 = static_cast<int>(left);
+    const int rightWhole = static_cast<int>(right);
+    const int i1 = rightWhole + (right > rightWhole ? 1 : 0);  // the ceiling
+    const double leftFloor = i0;
+    uint64_t* bits = &touched_[static_cast<size_t>(row) * wordsPerRow_];
+    if (i1 <= i0 + 1) {
       // Within one column: the part of the pixel right of the edge's mid point is covered.
       const float mid = static_cast<float>(0.5 * (x + xNext) - leftFloor);
       cell[i0] += d - d * mid;
       cell[i0 + 1] += d * mid;
+      TouchPair(bits, i0);
     } else {
       // Across columns: a triangle in the first, a trapezoid step of 1/width in each
       // column between, a triangle's complement in the last.
+      Touch(bits, i0, i1);
       const double s = 1 / (right - left);
       const double f0 = left - leftFloor;
       const double a0 = 0.5 * s * (1 - f0) * (1 - f0);
-      const double f1 = right - rightCeil + 1;
+      const double f1 = right - i1 + 1;
       const double am = 0.5 * s * f1 * f1;
-      const int i1 = static_cast<int>(rightCeil);
       cell[i0] += static_cast<float>(d * a0);
       if (i1 == i0 + 2) {
         cell[i0 + 1] += static_cast<float>(d * (1 - a0 - am));
@@ -178,30 +203,69 @@ void Raster::AccumulatePiece(double px0, double py0, double px1, double py1) {
   }
 }
 
+namespace {
+
+// Composites coverage c (0..255) with the polarity over n pixels: a run inside a shape is one memset.
+void PaintRun(uint8_t* out, int n, unsigned c, Polarity polarity) {
+  if (c == 0 || n <= 0) return;
+  if (c == Raster::kFull) {
+    std::memset(out, polarity == Polarity::Dark ? Raster::kFull : 0, static_cast<size_t>(n));
+  } else if (polarity == Polarity::Dark) {
+    for (int i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(out[i] + MulDiv255(Raster::kFull - out[i], c));
+  } else {
+    for (int i = 0; i < n; ++i) out[i] = MulDiv255(out[i], Raster::kFull - c);
+  }
+}
+
+template <Raster::FillRule rule>
+unsigned Coverage255(float winding) {
+  return static_cast<unsigned>(CoverOf<rule>(winding) * Raster::kFull + 0.5f);
+}
+
+}  // namespace
+
+// Walks each row word by word: under a word with no bit set the running sum does not
+// change, so those pixels are one run of equal coverage (a memset inside a shape, nothing
+// outside it); a word with bits is swept cell by cell from its first bit to its last.
+// Clears the cells and bits it reads. Pixels right of a row's last touched cell are
+// outside the shape (its contours are closed) and are left alone.
 template <Raster::FillRule rule>
 void Raster::Composite(Polarity polarity) {
   const int stride = boxWidth_ + 2;
   for (int row = 0; row < boxHeight_; ++row) {
-    const Span span = spans_[row];
-    if (span.last < span.first) continue;  // no edge crosses this row
     float* cell = &cells_[static_cast<size_t>(row) * stride];
+    uint64_t* bits = &touched_[static_cast<size_t>(row) * wordsPerRow_];
     uint8_t* out = &pixels_[Index(boxX_, boxY_ + row)];
-    const int end = std::min(span.last + 1, boxWidth_);
     float sum = 0;
-    for (int i = span.first; i < end; ++i) {
-      sum += cell[i];
-      cell[i] = 0;
-      const float cover = CoverOf<rule>(sum);
-      const unsigned c = static_cast<unsigned>(cover * 255 + 0.5f);
-      if (c == 0) continue;  // most of a shape's box around its edges
+    int painted = 0;  // pixels left of this are done
+    for (int w = 0; w < wordsPerRow_; ++w) {
+      const uint64_t word = bits[w];
+      if (word == 0) continue;
+      bits[w] = 0;
+      const int first = w * kBitsPerWord + std::countr_zero(word);
+      const int last = w * kBitsPerWord + kBitsPerWord - 1 - std::countl_zero(word);
+      PaintRun(out + painted, std::min(first, boxWidth_) - painted, Coverage255<rule>(sum), polarity);
+      const int end = std::min(last + 1, boxWidth_);
       if (polarity == Polarity::Dark) {
-        out[i] = c == kFull ? kFull : static_cast<uint8_t>(out[i] + MulDiv255(kFull - out[i], c));
+        for (int i = first; i < end; ++i) {
+          sum += cell[i];
+          cell[i] = 0;
+          // Branch-free: MulDiv255 gives 0 for c = 0 and all of 255 - out for c = 255.
+          out[i] = static_cast<uint8_t>(out[i] + MulDiv255(kFull - out[i], Coverage255<rule>(sum)));
+        }
       } else {
-        out[i] = c == kFull ? 0 : MulDiv255(out[i], kFull - c);
+        for (int i = first; i < end; ++i) {
+          sum += cell[i];
+          cell[i] = 0;
+          out[i] = MulDiv255(out[i], kFull - Coverage255<rule>(sum));
+        }
       }
+      for (int i = std::max(first, end); i <= last; ++i) {  // the two cells past the box
+        sum += cell[i];
+        cell[i] = 0;
+      }
+      painted = last + 1;
     }
-    // The cells past the box that edges at its right side wrote to.
-    for (int i = end; i <= span.last; ++i) cell[i] = 0;
   }
 }
 

@@ -58,14 +58,15 @@ class Raster {
   // change of signed coverage from the cell before it in the row; a row's running sum is
   // the coverage. Zero between shapes: the compositing sweep clears what it reads.
   std::vector<float> cells_;
-  // Per row of the box, the first and last cell an edge touched: left of the first the
-  // running sum is zero, right of the last it is back to zero (the contours are closed),
-  // so the sweep visits only the span between. A thin diagonal track's box is mostly
-  // outside its rows' spans.
-  struct Span {
-    int first, last;
-  };
-  std::vector<Span> spans_;
+  // One bit per cell, set where an edge wrote: between two set bits the running sum does
+  // not change, so the sweep fills that run at once (a memset inside a shape, nothing
+  // outside it) and visits only the cells the edges touched, instead of every pixel of
+  // the box. Rows of kBitsPerWord-cell words; cleared by the sweep as it reads them.
+  static constexpr int kBitsPerWord = 64;
+  std::vector<uint64_t> touched_;
+  int wordsPerRow_ = 0;
+  void Touch(uint64_t* row, int first, int last);
+  void TouchPair(uint64_t* row, int i);
   int boxX_ = 0, boxY_ = 0, boxWidth_ = 0, boxHeight_ = 0;
 };
 
