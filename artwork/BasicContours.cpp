@@ -33,18 +33,29 @@ Path ObroundPath(Point c, double w, double h) {
 }
 
 Path StadiumPath(Point a, Point b, double r) {
+  Path p;
+  SetStadiumPath(a, b, r, p);
+  return p;
+}
+
+void SetStadiumPath(Point a, Point b, double r, Path& p) {
+  p.segments.clear();
   const double length = std::hypot(b.x - a.x, b.y - a.y);
-  if (length == 0) return CirclePath(a, r);
+  if (length == 0) {
+    p.start = {a.x + r, a.y};
+    p.segments.push_back(Arc(p.start, a, false));
+    return;
+  }
   // n: the unit normal to the left of a -> b, scaled to the radius.
   const Point n{-(b.y - a.y) / length * r, (b.x - a.x) / length * r};
-  Path p;
   p.start = {a.x - n.x, a.y - n.y};
   p.segments.push_back(Line({b.x - n.x, b.y - n.y}));
   p.segments.push_back(Arc({b.x + n.x, b.y + n.y}, b, false));
   p.segments.push_back(Line({a.x + n.x, a.y + n.y}));
   p.segments.push_back(Arc(p.start, a, false));
-  return p;
 }
+
+Path RoundLineContour(const RoundLine& line) { return StadiumPath(line.from, line.to, line.radius); }
 
 Path PolygonPath(const std::vector<Point>& corners) {
   Path p;

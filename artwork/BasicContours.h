@@ -15,6 +15,10 @@ Path RectanglePath(Point centre, double width, double height);
 Path ObroundPath(Point centre, double width, double height);
 // The area within `radius` of the segment from a to b: two lines and two half circles.
 Path StadiumPath(Point a, Point b, double radius);
+// The same into `into`, whose room is reused.
+void SetStadiumPath(Point a, Point b, double radius, Path& into);
+// The same as the contour of a round aperture's draw.
+Path RoundLineContour(const RoundLine& line);
 // Straight lines through the points and back to the first.
 Path PolygonPath(const std::vector<Point>& corners);
 // The same closed path walked the other way.

@@ -44,6 +44,10 @@ double SignedArea(const Path& closedPath) {
 
 double SignedArea(const Shape& shape) {
   double area = 0;
+  if (shape.IsRoundLine()) {
+    const RoundLine& l = shape.round;
+    area += std::numbers::pi * l.radius * l.radius + 2 * l.radius * std::hypot(l.to.x - l.from.x, l.to.y - l.from.y);
+  }
   for (const Path& p : shape.contours) area += SignedArea(p);
   return area;
 }

@@ -53,7 +53,7 @@ Shape LineSweep(Point from, Point to, const Aperture& aperture, const PlaneTrans
   turn.tx = turn.ty = 0;
   if (aperture.kind == ApertureKind::Circle) {
     const double scale = std::sqrt(std::fabs(turn.a * turn.d - turn.b * turn.c));
-    if (aperture.width > 0) shape.contours.push_back(StadiumPath(from, to, aperture.width * scale / 2));
+    if (aperture.width > 0) shape.round = RoundLine{from, to, aperture.width * scale / 2};
     return shape;
   }
   const std::vector<Point> outline = OutlinePoints(aperture, turn);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace artwork {
@@ -47,12 +48,29 @@ struct Path {
 // What a shape adds to the image: dark paints, clear erases what is below it.
 enum class Polarity : uint8_t { Dark, Clear };
 
+// The area within `radius` of the line from `from` to `to` (a disc where they meet): what a
+// round aperture sweeps along a straight draw, most of what a copper layer holds.
+struct RoundLine {
+  Point from, to;
+  double radius = 0;
+};
+
 // One filled shape: the area inside its contours by the non-zero winding rule, painted
 // with its polarity over everything drawn before it. A flash, a draw swept by its aperture,
 // a region, a macro primitive: each becomes one shape.
 struct Shape {
   std::vector<Path> contours;
   Polarity polarity = Polarity::Dark;
+  // A round aperture's straight draw is kept as its centre line instead of contours (when
+  // `round.radius` > 0): a fifth of the memory and no allocation of its own, so files of
+  // millions of draws fit; RoundLineContour gives its outline where one is needed.
+  RoundLine round;
+
+  Shape() = default;
+  Shape(std::vector<Path> paths, Polarity p = Polarity::Dark) : contours(std::move(paths)), polarity(p) {}
+  Shape(RoundLine line, Polarity p) : polarity(p), round(line) {}
+  bool IsRoundLine() const { return round.radius > 0; }
+  bool Empty() const { return contours.empty() && !IsRoundLine(); }
 };
 
 // The centre line of one draw or arc (D01 in Gerber, a route in Excellon) with the width of

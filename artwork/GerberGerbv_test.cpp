@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "artwork/GerberReader.h"
+#include "artwork/BasicContours.h"
 #include "artwork/ContourArea.h"
 #include "artwork/testing/PythonPng.h"
 #include "platform/testing/TempDir.h"
@@ -68,6 +69,7 @@ class GridSampler {
   void Paint(const Shape& shape) {
     edges_.clear();
     for (const Path& p : shape.contours) AddEdges(p);
+    if (shape.IsRoundLine()) AddEdges(RoundLineContour(shape.round));
     double top = INFINITY, bottom = -INFINITY;
     for (const Edge& e : edges_) {
       top = std::min(top, e.y0);

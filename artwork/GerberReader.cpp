@@ -666,7 +666,7 @@ void GerberInterpreter::CheckRange(const Box& box) const {
 }
 
 void GerberInterpreter::Emit(Shape shape, Polarity polarity) {
-  if (shape.contours.empty()) return;
+  if (shape.Empty()) return;
   shape.polarity = polarity;
   CheckRange(ShapeBox(shape));
   budget_.Charge(GeometryBytes(shape));

@@ -232,12 +232,15 @@ TEST(GerberReader, ALargeFileStaysWithinItsBudgetOrStopsAtIt) {
   std::string text = kMetric + "%ADD10C,0.2*%D10*X0Y0D02*\n";
   for (int i = 0; i < 40000; ++i)
     text.append("X").append(std::to_string(i * 1000 % 7777777)).append("Y").append(std::to_string(i * 37)).append("D01*\n");
-  const size_t budget = size_t{32} << 20;
+  const size_t budget = size_t{16} << 20;
   const Artwork a = ReadGerber(text, "big.gbr", budget);
   EXPECT_EQ(a.shapes.size(), 40000u);
   const size_t held = GeometryBytes(a.shapes, a.strokes);
   EXPECT_LE(held, budget);
   EXPECT_GT(held, budget / 4);  // the count is of the geometry itself, not a loose guess
+  // A round aperture's draw is kept by its centre line: a shape and a stroke's segment,
+  // not an outline of arcs (which took over 300 bytes a draw).
+  EXPECT_LE(held / a.shapes.size(), sizeof(Shape) + sizeof(Segment) + sizeof(Stroke));
   try {
     ReadGerber(text, "big.gbr", held / 2);
     ADD_FAILURE() << "no error";

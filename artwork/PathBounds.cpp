@@ -1,5 +1,6 @@
 #include "artwork/PathBounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -38,6 +39,12 @@ Box PathBox(const Path& path) {
 
 Box ShapeBox(const Shape& shape) {
   Box box;
+  if (shape.IsRoundLine()) {
+    // The box of the discs at both ends.
+    const RoundLine& l = shape.round;
+    box.Add(Point{std::min(l.from.x, l.to.x) - l.radius, std::min(l.from.y, l.to.y) - l.radius});
+    box.Add(Point{std::max(l.from.x, l.to.x) + l.radius, std::max(l.from.y, l.to.y) + l.radius});
+  }
   for (const Path& p : shape.contours) box.Add(PathBox(p));
   return box;
 }

@@ -1,5 +1,7 @@
 #include "artwork/PathFlattener.h"
 
+#include "artwork/BasicContours.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -72,22 +74,28 @@ void PathFlattener::AddArc(Point from, const Segment& arc, const PixelTransform&
   Add(t.Map(arc.to));
 }
 
+void PathFlattener::AddPath(const Path& path, const PixelTransform& t) {
+  Add(t.Map(path.start));
+  Point at = path.start;
+  for (const Segment& s : path.segments) {
+    if (s.arc) {
+      AddArc(at, s, t);
+    } else {
+      Add(t.Map(s.to));
+    }
+    at = s.to;
+  }
+  starts_.push_back(points_.size());
+}
+
 void PathFlattener::Flatten(const Shape& shape, const PixelTransform& t) {
   points_.clear();
   starts_.assign(1, 0);
-  for (const Path& path : shape.contours) {
-    Add(t.Map(path.start));
-    Point at = path.start;
-    for (const Segment& s : path.segments) {
-      if (s.arc) {
-        AddArc(at, s, t);
-      } else {
-        Add(t.Map(s.to));
-      }
-      at = s.to;
-    }
-    starts_.push_back(points_.size());
+  if (shape.IsRoundLine()) {
+    SetStadiumPath(shape.round.from, shape.round.to, shape.round.radius, roundContour_);
+    AddPath(roundContour_, t);
   }
+  for (const Path& path : shape.contours) AddPath(path, t);
 }
 
 }  // namespace artwork

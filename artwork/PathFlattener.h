@@ -32,11 +32,13 @@ class PathFlattener {
   double MaxY() const { return maxY_; }
 
  private:
+  void AddPath(const Path& path, const PixelTransform& t);
   void AddArc(Point from, const Segment& arc, const PixelTransform& t);
   void Add(PixelPoint p);
 
   std::vector<PixelPoint> points_;
   std::vector<size_t> starts_{0};
+  Path roundContour_;  // a round draw's outline, its room kept from shape to shape
   double minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "artwork/BasicContours.h"
+
 namespace artwork {
 
 PlaneTransform PlaneTransform::Shift(Point by) {
@@ -72,6 +74,19 @@ void PlaneTransform::Apply(Path& path) const {
 }
 
 void PlaneTransform::Apply(Shape& shape) const {
+  if (shape.IsRoundLine()) {
+    // A turn, mirror and uniform scale keep a round draw round; anything else stretches it
+    // into an outline of its own.
+    const bool similar = (a == d && b == -c) || (a == -d && b == c);
+    if (similar) {
+      shape.round.from = Apply(shape.round.from);
+      shape.round.to = Apply(shape.round.to);
+      shape.round.radius *= std::sqrt(std::fabs(a * d - b * c));
+    } else {
+      shape.contours.push_back(RoundLineContour(shape.round));
+      shape.round = RoundLine{};
+    }
+  }
   for (Path& p : shape.contours) Apply(p);
 }
 

@@ -6,7 +6,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
+#include "artwork/BasicContours.h"
+#include "artwork/ContourArea.h"
+#include "artwork/PlaneTransform.h"
 #include "platform/Exception.h"
 
 namespace artwork {
@@ -301,4 +305,52 @@ TEST(Raster, HolesAndSlotsAreFilled) {
 }
 
 }  // namespace
+TEST(Raster, RoundDrawCoversItsOutlineAndArea) {
+  // A round aperture's draw, kept by its centre line, is drawn as the outline it stands for:
+  // slanted, level, upright, a dot, partly outside the picture, and turned by a transform.
+  struct Case {
+    const char* what;
+    RoundLine line;
+  };
+  const Case cases[] = {
+      {"slanted", {{2.3, 3.1}, {15.7, 11.2}, 1.35}},
+      {"level", {{2, 10}, {18, 10}, 0.4}},
+      {"upright", {{10.5, 3}, {10.5, 17}, 2.6}},
+      {"dot", {{7.2, 7.7}, {7.2, 7.7}, 3.05}},
+      {"hair", {{1.1, 18.3}, {18.7, 1.4}, 0.05}},
+      {"leaving the picture", {{-3, 5}, {12, 25}, 1.5}},
+  };
+  for (const Case& c : cases) {
+    Raster round(20, 20), outline(20, 20);
+    round.Fill(Shape(c.line, Polarity::Dark), Unit(20));
+    outline.Fill(Of({RoundLineContour(c.line)}), Unit(20));
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 20; ++x) ASSERT_NEAR(round.At(x, y), outline.At(x, y), 1) << c.what << " " << x << "," << y;
+    }
+    if (std::string(c.what) != "leaving the picture") {
+      const double length = std::hypot(c.line.to.x - c.line.from.x, c.line.to.y - c.line.from.y);
+      const double r = c.line.radius;
+      EXPECT_NEAR(PaintedArea(round), std::numbers::pi * r * r + 2 * r * length, RoundingSlack(round)) << c.what;
+    }
+  }
+  // A transform that keeps circles round moves the centre line; one that stretches makes
+  // the outline, stretched as any outline is.
+  Shape turned(RoundLine{{1, 2}, {5, 3}, 1}, Polarity::Dark);
+  PlaneTransform::Rotation(90).After(PlaneTransform::Scale(2)).Apply(turned);
+  ASSERT_TRUE(turned.IsRoundLine());
+  EXPECT_NEAR(turned.round.from.x, -4, 1e-12);
+  EXPECT_NEAR(turned.round.to.y, 10, 1e-12);
+  EXPECT_NEAR(turned.round.radius, 2, 1e-12);
+  Shape stretched(RoundLine{{1, 2}, {5, 3}, 1}, Polarity::Dark);
+  PlaneTransform squash;
+  squash.a = 2;
+  squash.Apply(stretched);
+  EXPECT_FALSE(stretched.IsRoundLine());
+  ASSERT_EQ(stretched.contours.size(), 1u);
+  Path outline = RoundLineContour(RoundLine{{1, 2}, {5, 3}, 1});
+  squash.Apply(outline);
+  EXPECT_EQ(stretched.contours[0].start, outline.start);
+  EXPECT_NEAR(SignedArea(stretched), SignedArea(outline), 1e-12);
+}
+
 }  // namespace artwork

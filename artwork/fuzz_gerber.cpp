@@ -43,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const artwork::Artwork a = artwork::ReadGerber(bytes, "f.gbr", kFuzzBudget);
     for (const artwork::Shape& s : a.shapes) {
       for (const artwork::Path& p : s.contours) CheckPath(p);
+      CheckPoint(s.round.from);
+      CheckPoint(s.round.to);
+      Check(std::isfinite(s.round.radius) && s.round.radius >= 0);
     }
     for (const artwork::Stroke& s : a.strokes) {
       CheckPath(s.path);
