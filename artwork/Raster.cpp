@@ -6,11 +6,18 @@
 #include <cmath>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "artwork/HoleOutline.h"
 #include "platform/Exception.h"
 
 namespace artwork {
 namespace {
+
+// Pixels the compositing sweep takes in one step.
+constexpr int kSweepStep = 8;
 
 // x * y / 255 rounded, for x, y in 0..255, without a division: the product plus half,
 // plus its own high byte, shifted down by 8 is exact over that range.
@@ -73,7 +80,8 @@ void Raster::Fill(const Shape& shape, const PixelTransform& t, FillRule rule) {
   boxHeight_ = std::min(height_, static_cast<int>(std::ceil(maxY))) - boxY_;
   if (boxWidth_ <= 0 || boxHeight_ <= 0) return;
   const size_t cellCount = static_cast<size_t>(boxWidth_ + 2) * boxHeight_;
-  if (cells_.size() < cellCount) cells_.resize(cellCount, 0.0f);
+  // kSweepStep cells more than the box: the compositing sweep's last step reads past it.
+  if (cells_.size() < cellCount + kSweepStep) cells_.resize(cellCount + kSweepStep, 0.0f);
   wordsPerRow_ = (boxWidth_ + 2 + kBitsPerWord - 1) / kBitsPerWord;
   const size_t wordCount = static_cast<size_t>(wordsPerRow_) * boxHeight_;
   if (touched_.size() < wordCount) touched_.resize(wordCount, 0);
@@ -222,6 +230,81 @@ unsigned Coverage255(float winding) {
   return static_cast<unsigned>(CoverOf<rule>(winding) * Raster::kFull + 0.5f);
 }
 
+
+// The running sum of n cells from `sum` on, each pixel composited with the coverage there;
+// the cells are cleared. Returns the sum at the end. `roomPast`: the picture has
+// kSweepStep more bytes after the n pixels (and cells_ always has), which a last partial
+// step reads and writes back unchanged.
+template <Raster::FillRule rule>
+float SweepCells(float* cell, uint8_t* out, int n, bool roomPast, float sum, Polarity polarity) {
+  int i = 0;
+#if defined(__SSE2__)
+  if constexpr (rule == Raster::FillRule::NonZero) {
+    // Eight pixels a step: the running sum of four cells in three adds (each lane adds the
+    // lanes left of it), coverage in four lanes, the blend in eight 16-bit lanes, where
+    // the products stay under 2^16; a word's stretch is short, so its last step is masked
+    // instead of left to the plain loop. About a fifth of the instructions of the plain
+    // loop. The sums are added in another order, which moves a coverage by a unit in the
+    // last place of a float at most.
+    alignas(16) static constexpr int32_t kLanes[2 * kSweepStep] = {-1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0};
+    const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 one = _mm_set1_ps(1.0f), full = _mm_set1_ps(Raster::kFull), half = _mm_set1_ps(0.5f);
+    const __m128i ones16 = _mm_set1_epi16(Raster::kFull), round16 = _mm_set1_epi16(128);
+    const __m128i zero = _mm_setzero_si128();
+    __m128 carry = _mm_set1_ps(sum);
+    // Coverages of four cells; lanes outside `keep` add nothing, stay in the cells and get
+    // coverage 0 (which leaves their pixels as they are).
+    const auto coverOf4 = [&](float* at, __m128 keep) {
+      const __m128 stored = _mm_loadu_ps(at);
+      _mm_storeu_ps(at, _mm_andnot_ps(keep, stored));
+      __m128 v = _mm_and_ps(stored, keep);
+      v = _mm_add_ps(v, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(v), 4)));
+      v = _mm_add_ps(v, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(v), 8)));
+      v = _mm_add_ps(v, carry);
+      carry = _mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 3, 3, 3));
+      const __m128 c = _mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_and_ps(v, absMask), one), full), half);
+      return _mm_and_si128(_mm_cvttps_epi32(c), _mm_castps_si128(keep));
+    };
+    const int steps = roomPast ? n : n - n % kSweepStep;
+    for (; i < steps; i += kSweepStep) {
+      const int lanesLeft = std::min(n - i, kSweepStep);
+      const float* lanes = reinterpret_cast<const float*>(kLanes + kSweepStep - lanesLeft);
+      const __m128i lo = coverOf4(cell + i, _mm_loadu_ps(lanes));
+      const __m128i hi = coverOf4(cell + i + 4, _mm_loadu_ps(lanes + 4));
+      const __m128i c = _mm_packs_epi32(lo, hi);
+      const __m128i o = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + i)), zero);
+      __m128i v;
+      if (polarity == Polarity::Dark) {
+        v = _mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(ones16, o), c), round16);
+        v = _mm_add_epi16(o, _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8));
+      } else {
+        v = _mm_add_epi16(_mm_mullo_epi16(o, _mm_sub_epi16(ones16, c)), round16);
+        v = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+      }
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, zero));
+    }
+    i = std::min(i, n);
+    sum = _mm_cvtss_f32(carry);
+  }
+#else
+  (void)roomPast;
+#endif
+  if (polarity == Polarity::Dark) {
+    for (; i < n; ++i) {
+      sum += cell[i];
+      cell[i] = 0;
+      // Branch-free: MulDiv255 gives 0 for c = 0 and all of 255 - out for c = 255.
+      out[i] = static_cast<uint8_t>(out[i] + MulDiv255(Raster::kFull - out[i], Coverage255<rule>(sum)));
+    }
+  } else {
+    for (; i < n; ++i) {
+      sum += cell[i];
+      cell[i] = 0;
+      out[i] = MulDiv255(out[i], Raster::kFull - Coverage255<rule>(sum));
+    }
+  }
+  return sum;
+}
 }  // namespace
 
 // Walks each row word by word: under a word with no bit set the running sum does not
@@ -246,19 +329,9 @@ void Raster::Composite(Polarity polarity) {
       const int last = w * kBitsPerWord + kBitsPerWord - 1 - std::countl_zero(word);
       PaintRun(out + painted, std::min(first, boxWidth_) - painted, Coverage255<rule>(sum), polarity);
       const int end = std::min(last + 1, boxWidth_);
-      if (polarity == Polarity::Dark) {
-        for (int i = first; i < end; ++i) {
-          sum += cell[i];
-          cell[i] = 0;
-          // Branch-free: MulDiv255 gives 0 for c = 0 and all of 255 - out for c = 255.
-          out[i] = static_cast<uint8_t>(out[i] + MulDiv255(kFull - out[i], Coverage255<rule>(sum)));
-        }
-      } else {
-        for (int i = first; i < end; ++i) {
-          sum += cell[i];
-          cell[i] = 0;
-          out[i] = MulDiv255(out[i], kFull - Coverage255<rule>(sum));
-        }
+      if (end > first) {
+        const bool roomPast = out + end + kSweepStep <= pixels_.data() + pixels_.size();
+        sum = SweepCells<rule>(cell + first, out + first, end - first, roomPast, sum, polarity);
       }
       for (int i = std::max(first, end); i <= last; ++i) {  // the two cells past the box
         sum += cell[i];
