@@ -6,8 +6,9 @@
 //
 //   bench_render [--reps N] [--gerber FILE] [--folder FOLDER]
 //
-// --folder also times both board pictures of a real board folder as tavelo-cli --render
-// makes them: recognition, reading every layer and drill file, drawing, PNG.
+// --folder also times both board pictures of a real board folder: as tavelo-cli --render
+// makes them (recognition, reading every layer and drill file, drawing, PNG, once for each
+// side), and drawn from layers read once, as a window shows them.
 //
 // --gerber writes the top copper layer as a Gerber file of the same geometry, so that
 // other programs can be timed on it, e.g.
@@ -23,9 +24,14 @@
 #include <vector>
 
 #include "artwork/BoardPicture.h"
+#include "artwork/ExcellonReader.h"
+#include "artwork/GerberReader.h"
 #include "artwork/HoleOutline.h"
 #include "artwork/LayerPicture.h"
 #include "core/FolderPictures.h"
+#include "layers/Recognise.h"
+#include "platform/FileStream.h"
+#include "platform/Paths.h"
 
 using namespace artwork;
 
@@ -214,6 +220,55 @@ std::string GerberOf(const Side& s) {
   return g + "M02*\n";
 }
 
+// The layers of a board folder, read once: the first Gerber file recognised for each layer
+// the board picture draws, and every drill file.
+struct FolderBoard {
+  std::vector<Artwork> read;
+  BoardLayers layers;
+};
+
+FolderBoard ReadFolderBoard(const std::string& folder) {
+  using layers::FunctionKind;
+  FolderBoard board;
+  const std::vector<layers::RecognisedFile> files = layers::RecogniseFolder(folder);
+  const FunctionKind kinds[] = {FunctionKind::Outline,  FunctionKind::TopCopper, FunctionKind::BottomCopper,
+                                FunctionKind::TopMask,  FunctionKind::BottomMask, FunctionKind::TopSilk,
+                                FunctionKind::BottomSilk};
+  std::vector<std::pair<FunctionKind, size_t>> chosen;
+  std::vector<size_t> drills;
+  board.read.reserve(files.size());
+  for (const layers::RecognisedFile& f : files) {
+    const std::string path = platform::IncludeTrailingDelimiter(folder) + f.name;
+    if (f.kind == layers::FileKind::Excellon) {
+      drills.push_back(board.read.size());
+      board.read.push_back(ReadExcellon(platform::ReadWholeFile(path), f.name));
+      continue;
+    }
+    if (f.kind != layers::FileKind::Gerber) continue;
+    for (FunctionKind kind : kinds) {
+      const bool taken = std::any_of(chosen.begin(), chosen.end(), [&](const auto& c) { return c.first == kind; });
+      if (f.function.kind != kind || taken) continue;
+      chosen.push_back({kind, board.read.size()});
+      board.read.push_back(ReadGerber(platform::ReadWholeFile(path), f.name));
+    }
+  }
+  for (const auto& [kind, index] : chosen) {
+    const Artwork* a = &board.read[index];
+    switch (kind) {
+      case FunctionKind::Outline: board.layers.outline = a; break;
+      case FunctionKind::TopCopper: board.layers.topCopper = a; break;
+      case FunctionKind::BottomCopper: board.layers.bottomCopper = a; break;
+      case FunctionKind::TopMask: board.layers.topMask = a; break;
+      case FunctionKind::BottomMask: board.layers.bottomMask = a; break;
+      case FunctionKind::TopSilk: board.layers.topSilk = a; break;
+      case FunctionKind::BottomSilk: board.layers.bottomSilk = a; break;
+      default: break;
+    }
+  }
+  for (size_t index : drills) board.layers.drills.push_back(&board.read[index]);
+  return board;
+}
+
 // Wall time, and the processor time of the process (std::clock), which a busy machine
 // shared with other work inflates far less.
 template <class F>
@@ -286,6 +341,12 @@ int main(int argc, char** argv) {
     Time("folder: read, top + bottom, 1000 px, PNG", reps, [&] {
       return FolderBoardPng(folder, BoardSide::Top, 1000).size() +
              FolderBoardPng(folder, BoardSide::Bottom, 1000).size();
+    });
+    Time("folder: read once", reps, [&] { return ReadFolderBoard(folder).read.size(); });
+    const FolderBoard board = ReadFolderBoard(folder);
+    Time("folder: top + bottom, 1000 px, pictures", reps, [&] {
+      return DrawBoard(board.layers, BoardSide::Top, 1000).rgb.size() +
+             DrawBoard(board.layers, BoardSide::Bottom, 1000).rgb.size();
     });
   }
   return 0;
