@@ -2,8 +2,17 @@
 // segment and stroke is charged before it is stored, step-and-repeat copies and block
 // flashes before they are expanded. A file that would need more stops with an error, so no
 // file, however large or however its copies multiply, makes the reader hold more than
-// kGeometryBudgetBytes of geometry (plus the spare room of the growing lists; GerberReader.h
-// states the whole bound).
+// kGeometryBudgetBytes of geometry.
+//
+// The bound of a whole run: reading holds the file's bytes, at most kGeometryBudgetBytes of
+// geometry, and the spare room of the lists it sits in (a list that grows doubles, holding
+// its old and its new room for a moment: up to twice the geometry again), so under 1.5 GiB
+// beside the file's bytes, whatever the file. Drawing one layer and writing it as PNG adds
+// about 8 bytes a pixel: the picture, the rasteriser's work space of 4, the PNG's rows
+// (Raster refuses more than 100 million pixels). A round aperture's draw, most of any file, takes
+// about 136 bytes with its centre line, so a file of 100 MB of draws (2 million of them)
+// holds under 300 MB of geometry: tavelo-cli --render --layer peaks at 478 MB on it at
+// 300 dpi over 200 x 200 mm, and at 340 MB on 100 MB of regions (bench/large_gerber.py).
 #pragma once
 
 #include <cstddef>

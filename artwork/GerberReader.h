@@ -4,10 +4,9 @@
 // says so in a note. A file it cannot read raises GerberError naming the file and line.
 //
 // Bounds: the geometry made is counted as it is made and stops at kGeometryBudgetBytes
-// (512 MiB; GeometryBudget.h), step-and-repeat copies and block flashes counted before they
-// are expanded. Beside the file's bytes, the reader holds at most that geometry, the spare
-// room of its growing lists (at most as much again) and one command at a time: under 1 GiB
-// for any file. Coordinates and sizes beyond kMaxCoordinateMm are errors.
+// (512 MiB), step-and-repeat copies and block flashes counted before they are expanded;
+// GeometryBudget.h states the memory of a whole run. Coordinates and sizes beyond
+// kMaxCoordinateMm are errors.
 #pragma once
 
 #include <string>
