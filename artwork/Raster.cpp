@@ -18,6 +18,8 @@ namespace {
 
 // Pixels the compositing sweep takes in one step.
 constexpr int kSweepStep = 8;
+// The bytes of one cache line of the processors this is built for.
+constexpr int kCacheLine = 64;
 
 // x * y / 255 rounded, for x, y in 0..255, without a division: the product plus half,
 // plus its own high byte, shifted down by 8 is exact over that range.
@@ -319,6 +321,13 @@ void Raster::Composite(Polarity polarity) {
     float* cell = &cells_[static_cast<size_t>(row) * stride];
     uint64_t* bits = &touched_[static_cast<size_t>(row) * wordsPerRow_];
     uint8_t* out = &pixels_[Index(boxX_, boxY_ + row)];
+    // The next row of the box is most likely not in the cache (the rows of a picture lie a
+    // width apart, and shapes are drawn one after the other): ask for it while this row is
+    // done. Most boxes are narrower than two cache lines.
+    if (row + 1 < boxHeight_) {
+      __builtin_prefetch(out + width_);
+      __builtin_prefetch(out + width_ + kCacheLine);
+    }
     float sum = 0;
     int painted = 0;  // pixels left of this are done
     for (int w = 0; w < wordsPerRow_; ++w) {
