@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/ContactSheet.h"
+#include "core/DrillMerges.h"
 #include "core/LayerPreview.h"
 #include "core/MakerRecognition.h"
 #include "makers/BoardName.h"
@@ -58,12 +59,19 @@ std::string BoardNameFor(const TMakerRequest& request, const std::vector<layers:
   return board;
 }
 
+bool IsMergedName(const TMakerReport& report, const std::string& archiveName) {
+  return std::any_of(report.merges.begin(), report.merges.end(),
+                     [&](const makers::DrillMerge& m) { return m.archiveName == archiveName; });
+}
+
 // Two files under one name would leave one of them out of the archive: the run stops first.
+// Drill files the profile merges share their name by design; the merged file takes it once.
 void CheckNamesUnique(const makers::MakerProfile& profile, const TMakerReport& report) {
   std::map<std::string, std::string> seen;
   if (report.contactSheet) seen[platform::AsciiUppered(kContactSheetFileName)] = kContactSheetFileName;
+  for (const makers::DrillMerge& m : report.merges) seen[platform::AsciiUppered(m.archiveName)] = m.files.front();
   for (const makers::PlannedFile& f : report.files) {
-    if (f.archiveName.empty()) continue;
+    if (f.archiveName.empty() || IsMergedName(report, f.archiveName)) continue;
     const auto [at, fresh] = seen.emplace(platform::AsciiUppered(f.archiveName), f.file);
     if (!fresh) throw Exception(profile.title + "：多个文件同名 " + f.archiveName + "：" + at->second + "、" + f.file);
   }
@@ -100,6 +108,14 @@ std::unique_ptr<TemporaryFile> WriteSheetAside(const TMakerRequest& request) {
   auto sheet = std::make_unique<TemporaryFile>(platform::CreateTempFile(platform::TempDirectory(), "KPZ"));
   BuildContactSheet(GbkDetails(request.contact)).SaveToFile(sheet->Path());
   return sheet;
+}
+
+// A merged drill file, written to the temporary folder for the archive writer to read.
+std::unique_ptr<TemporaryFile> WriteMergedAside(const TMergedDrill& merged) {
+  auto file = std::make_unique<TemporaryFile>(platform::CreateTempFile(platform::TempDirectory(), "KPZ"));
+  platform::FileStream out(file->Path(), platform::FileStream::Mode::Create);
+  out.Write(merged.bytes.data(), merged.bytes.size());
+  return file;
 }
 
 // Builds the archive in a hidden sibling of its final name; each entry takes the maker's
@@ -143,6 +159,7 @@ TMakerReport PlanMakerRun(const makers::MakerProfile& profile, const TMakerReque
   makers::MakerPlan plan = makers::PlanForMaker(profile, files, report.board, FactsOf(folder, files));
   report.files = std::move(plan.files);
   report.warnings = std::move(plan.warnings);
+  report.merges = std::move(plan.merges);
   report.contactSheet = profile.contactSheet;
   report.archiveName = makers::ArchiveFileName(profile, report.board, request.clock());
   const std::string output = request.outputFolder.empty() ? folder : platform::IncludeTrailingDelimiter(request.outputFolder);
@@ -150,6 +167,7 @@ TMakerReport PlanMakerRun(const makers::MakerProfile& profile, const TMakerReque
   CheckNamesUnique(profile, report);
   if (std::none_of(report.files.begin(), report.files.end(), [](const auto& f) { return !f.archiveName.empty(); }))
     throw Exception(profile.title + "：没有可放入压缩包的文件");
+  MergeDrills(profile, folder, report.merges, report.files);  // what cannot be merged stops the run here
   return report;
 }
 
@@ -157,9 +175,24 @@ void RunMaker(const makers::MakerProfile& profile, const TMakerRequest& request,
   report = PlanMakerRun(profile, request);
   report.messages = report.warnings;
   const std::string folder = platform::IncludeTrailingDelimiter(request.folder);
+  // Each merged drill file takes the place of the first of its sources.
+  std::vector<std::unique_ptr<TemporaryFile>> merged;
+  std::map<std::string, std::string> mergedPaths;  // archive name: the merged file
+  for (const TMergedDrill& m : MergeDrills(profile, folder, report.merges, report.files)) {
+    merged.push_back(WriteMergedAside(m));
+    mergedPaths[m.archiveName] = merged.back()->Path();
+  }
   StoredFiles stored;  // in the folder's order, the sheet last
-  for (const makers::PlannedFile& f : report.files)
-    if (!f.archiveName.empty()) stored.emplace_back(folder + f.file, f.archiveName);
+  for (const makers::PlannedFile& f : report.files) {
+    if (f.archiveName.empty()) continue;
+    const auto m = mergedPaths.find(f.archiveName);
+    if (m == mergedPaths.end()) {
+      stored.emplace_back(folder + f.file, f.archiveName);
+    } else if (!m->second.empty()) {
+      stored.emplace_back(m->second, f.archiveName);
+      m->second.clear();
+    }
+  }
   std::unique_ptr<TemporaryFile> sheet;
   if (report.contactSheet) {
     sheet = WriteSheetAside(request);

@@ -92,8 +92,8 @@ TEST(MakerRun, EachMakersArchiveHoldsItsNamesAndTheFolderStaysAsItWas) {
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"jlcpcb", {"board.GBL", "board.GBS", "board.GBO", "board.GKO", "board.GTL", "board.GTS", "board.GTO", "board.G1",
                   "board.G2", "board-NPTH.DRL", "board-PTH.DRL"}},
-      {"oshpark", {"board.GBL", "board.GBS", "board.GBO", "board.GKO", "board.GTL", "board.GTS", "board.GTO",
-                   "board.G2L", "board.G3L", "board-NPTH.XLN", "board.XLN"}},
+      {"elecrow", {"board.GBL", "board.GBS", "board.GBO", "board.GML", "board.GTL", "board.GTS", "board.GTO",
+                   "board.G1", "board.G2", "board-NPTH.TXT", "board.TXT"}},
       {"aisler", {"board.bottomlayer.ger", "board.bottomsoldermask.ger", "board.bottompaste.ger",
                   "board.bottomsilkscreen.ger", "board.boardoutline.ger", "board.toplayer.ger", "board.topsoldermask.ger",
                   "board.toppaste.ger", "board.topsilkscreen.ger", "board.internalplane1.ger",
