@@ -47,7 +47,7 @@ class Merger {
         tool.holes.push_back(h);
       }
     }
-    program_.headerComments.push_back("from " + CommentSafe(source.fileName));
+    program_.headerComments.push_back(std::string("from ").append(CommentSafe(source.fileName)));
   }
 
   std::string Write() {

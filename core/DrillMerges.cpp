@@ -13,6 +13,7 @@ namespace {
 // enough to refuse the file.
 std::string ReadDrillFile(const std::string& path, const std::string& name) {
   constexpr std::size_t kBlockBytes = 64 * 1024;
+  constexpr std::size_t kBytesPerMegabyte = 1024 * 1024;
   platform::FileStream file(path, platform::FileStream::Mode::OpenRead);
   std::string bytes;
   std::size_t n = 0;
@@ -22,7 +23,7 @@ std::string ReadDrillFile(const std::string& path, const std::string& name) {
     n = file.Read(bytes.data() + got, kBlockBytes);
     bytes.resize(got + n);
     if (bytes.size() > kMaxMergedDrillFileBytes)
-      throw Exception(name + " 太大（超过 " + std::to_string(kMaxMergedDrillFileBytes / (1024 * 1024)) + " MB）");
+      throw Exception(name + " 太大（超过 " + std::to_string(kMaxMergedDrillFileBytes / kBytesPerMegabyte) + " MB）");
   } while (n > 0);
   return bytes;
 }

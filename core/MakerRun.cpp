@@ -147,6 +147,19 @@ void BuildArchiveAside(const TMakerReport& report, const StoredFiles& files, con
     throw Exception("压缩包没有放入全部文件：" + report.archiveName);
 }
 
+// Windows refuses to replace a file that any handle holds open (an archive program still
+// showing the last run's archive) or that is read-only. The old archive then stays as it
+// was, and the message says so and why, beside the system's own words.
+void MoveIntoPlace(const std::string& sibling, const TMakerReport& report) {
+  try {
+    platform::RenameReplace(sibling, report.archivePath);
+  } catch (const EFCreateError& e) {
+    if (!platform::FileExists(report.archivePath)) throw;
+    throw EFCreateError("无法替换已有的压缩包 " + report.archiveName +
+                        "（它可能正被其他程序打开，或是只读文件），原压缩包保留不变：" + e.Message());
+  }
+}
+
 }  // namespace
 
 TMakerReport PlanMakerRun(const makers::MakerProfile& profile, const TMakerRequest& request) {
@@ -203,7 +216,7 @@ void RunMaker(const makers::MakerProfile& profile, const TMakerRequest& request,
   platform::DeleteFile(sibling.Path());  // the writer makes it anew, as a new archive
   BuildArchiveAside(report, stored, sibling.Path(), request.progress);
   platform::FileStream(sibling.Path(), platform::FileStream::Mode::OpenReadWrite).Sync();
-  platform::RenameReplace(sibling.Path(), report.archivePath);
+  MoveIntoPlace(sibling.Path(), report);
   sibling.Release();
   platform::SyncFolder(outputFolder);
   report.messages.push_back(kArchiveMessage + report.archiveName);

@@ -12,6 +12,7 @@
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/testing/FaultLoop.h"
+#include "platform/testing/ScopedTempFolder.h"
 #include "platform/testing/TempDir.h"
 #include "zip/ZipReader.h"
 
@@ -31,15 +32,6 @@ std::vector<std::string> Entries(const std::string& archive) {
   return entries;
 }
 
-void SetTemporaryFolder(const std::string& folder) {
-#ifdef _WIN32
-  _putenv_s("TMP", folder.c_str());
-  _putenv_s("TEMP", folder.c_str());
-#else
-  setenv("TMPDIR", folder.c_str(), 1);
-#endif
-}
-
 // Elecrow's shipped profile, with the contact sheet put in, so that a run writes every
 // kind of file it can: the sheet aside, the archive's sibling, the archive.
 makers::MakerProfile ProfileWithSheet() {
@@ -57,7 +49,7 @@ TEST(MakerRunFaults, EveryFailingOperationLeavesTheOldArchiveOrTheWholeNewOne) {
   const std::string board = core::testing::WriteAmpBoard(dir);
   const std::string out = dir.MakeDir("out") + platform::kPathDelim;
   const std::string temp = dir.MakeDir("temp") + platform::kPathDelim;
-  SetTemporaryFolder(temp);
+  const platform::testing::ScopedTempFolder tempFolder(temp);
   const makers::MakerProfile profile = ProfileWithSheet();
   TMakerRequest request;
   request.folder = board;

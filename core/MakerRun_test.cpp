@@ -14,6 +14,7 @@
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/testing/ScopedTempFolder.h"
 #include "platform/testing/TempDir.h"
 #include "zip/ZipReader.h"
 #include "zip/ZipTestTools.h"
@@ -141,20 +142,10 @@ TEST(MakerRun, TheArchiveGoesBesideTheFilesAndAReRunReplacesItWhole) {
 }
 
 TEST(MakerRun, TheContactSheetGoesInOnlyWhereTheProfileAsks) {
-#ifdef _WIN32
-  // Under Wine the archive's final name is refused ("访问被拒绝") when the temporary folder
-  // is moved to the test's own; not yet understood, so the run is not claimed for Windows.
-  GTEST_SKIP() << "the maker run with a contact sheet fails under Wine with access denied";
-#endif
   platform::testing::TempDir dir;
   const std::string board = WriteKiCadBoard(dir);
   const std::string temp = dir.MakeDir("temp");
-#ifdef _WIN32
-  _putenv_s("TMP", temp.c_str());
-  _putenv_s("TEMP", temp.c_str());
-#else
-  setenv("TMPDIR", temp.c_str(), 1);
-#endif
+  const platform::testing::ScopedTempFolder tempFolder(temp);
   std::string profile(makers::ShippedProfiles()[3].text);  // jlcpcb.profile
   ASSERT_NE(profile.find("contact-sheet = no"), std::string::npos);
   profile.replace(profile.find("contact-sheet = no"), 18, "contact-sheet = yes");
@@ -170,6 +161,9 @@ TEST(MakerRun, TheContactSheetGoesInOnlyWhereTheProfileAsks) {
   reader.OpenArchive();
   ASSERT_EQ(reader.Count(), 12);
   EXPECT_EQ(reader.Entry(11).FileName(), "Contect.txt");
+  // The reader holds the archive open until closed, and Windows refuses to replace a file
+  // that any handle holds open: the second run below would fail on the archive's name.
+  reader.CloseArchive();
   EXPECT_FALSE(platform::FileExists(board + "Contect.txt"));
   EXPECT_TRUE(platform::ListFolder(temp).empty());
   if (ziptest::kHaveArchiveClients) {
@@ -183,6 +177,29 @@ TEST(MakerRun, TheContactSheetGoesInOnlyWhereTheProfileAsks) {
   again.SetZipName(report.archivePath);
   again.OpenArchive();
   EXPECT_EQ(again.Count(), 11);
+}
+
+TEST(MakerRun, AnArchiveHeldOpenStaysAsItWasAndTheRunSaysWhy) {
+#ifndef _WIN32
+  GTEST_SKIP() << "POSIX systems replace a name whose file is held open";
+#endif
+  platform::testing::TempDir dir;
+  const std::string board = WriteKiCadBoard(dir);
+  TMakerReport report;
+  RunMaker(*Catalog().Find("elecrow"), Request(board), report);
+  platform::WriteWholeFile(report.archivePath, "the archive of an earlier run");
+  const auto before = Snapshot(board);
+  {
+    const platform::FileStream held(report.archivePath, platform::FileStream::Mode::OpenRead);
+    try {
+      RunMaker(*Catalog().Find("elecrow"), Request(board), report);
+      ADD_FAILURE() << "an archive held open was replaced";
+    } catch (const EFCreateError& e) {
+      EXPECT_EQ(e.Message().rfind("无法替换已有的压缩包 board-Elecrow-2024-01-02.zip（它可能正被其他程序打开，或是只读文件），原压缩包保留不变：", 0), 0u)
+          << e.Message();
+    }
+  }
+  EXPECT_EQ(Snapshot(board), before);  // the old archive, and no sibling beside it
 }
 
 TEST(MakerRun, WhatStopsARunStopsItBeforeAnythingIsWritten) {
