@@ -69,7 +69,10 @@ bool IsMergedName(const TMakerReport& report, const std::string& archiveName) {
 void CheckNamesUnique(const makers::MakerProfile& profile, const TMakerReport& report) {
   std::map<std::string, std::string> seen;
   if (report.contactSheet) seen[platform::AsciiUppered(kContactSheetFileName)] = kContactSheetFileName;
-  for (const makers::DrillMerge& m : report.merges) seen[platform::AsciiUppered(m.archiveName)] = m.files.front();
+  for (const makers::DrillMerge& m : report.merges) {
+    const auto [at, fresh] = seen.emplace(platform::AsciiUppered(m.archiveName), m.files.front());
+    if (!fresh) throw Exception(profile.title + "：多个文件同名 " + m.archiveName + "：" + at->second + "、" + m.files.front());
+  }
   for (const makers::PlannedFile& f : report.files) {
     if (f.archiveName.empty() || IsMergedName(report, f.archiveName)) continue;
     const auto [at, fresh] = seen.emplace(platform::AsciiUppered(f.archiveName), f.file);

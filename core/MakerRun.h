@@ -1,6 +1,7 @@
 // Execute for one board maker: the recognised files of the board folder go into one
 // archive under the names the maker's profile gives them, every file at the archive's
-// root, with the contact sheet when the profile asks for it. The board folder is only
+// root, with the contact sheet when the profile asks for it; drill files the profile puts
+// under one name go in merged into one (core/DrillMerges.h). The board folder is only
 // read: nothing in it is renamed or changed. The archive appears whole under its name, or
 // not at all; an archive already there is replaced only by a complete new one.
 #pragma once
