@@ -172,15 +172,21 @@ class Checker {
                        [&](const DrillMerge& m) { return m.archiveName == archiveName; });
   }
 
+  // A merged file is written with a tool table of its own (the merge stops the run where
+  // the sizes cannot be found, in comments or anywhere): only files that go in as they are
+  // are checked.
   void CheckDrills() {
-    if (!facts_.drillsWithoutToolTable) return;
-    for (const DrillMerge& merge : plan_.merges)
-      for (const std::string& file : merge.files)
-        if (facts_.drillsWithoutToolTable(file)) Warn("无法合并没有刀具表的钻孔文件：" + file);
-    if (!profile_.toolTableRequired) return;
+    if (!profile_.toolTableRequired || !facts_.drillsWithoutToolTable) return;
     for (const layers::RecognisedFile& f : files_)
-      if (f.function.IsDrill() && f.kind == layers::FileKind::Excellon && facts_.drillsWithoutToolTable(f.name))
+      if (f.function.IsDrill() && f.kind == layers::FileKind::Excellon && !IsMergedFile(f.name) &&
+          facts_.drillsWithoutToolTable(f.name))
         Warn("要求钻孔文件带刀具表：" + f.name + " 没有");
+  }
+
+  bool IsMergedFile(const std::string& file) const {
+    return std::any_of(plan_.merges.begin(), plan_.merges.end(), [&](const DrillMerge& m) {
+      return std::find(m.files.begin(), m.files.end(), file) != m.files.end();
+    });
   }
 
   const MakerProfile& profile_;

@@ -185,14 +185,17 @@ TEST(MakerPlan, ChecksSayWhatTheMakerWouldMissOrRefuse) {
 TEST(MakerPlan, ADrillFileWithoutAToolTableIsRefusedWhereTheMakerAsks) {
   makers::FolderFacts facts;
   facts.drillsWithoutToolTable = [](const std::string& file) { return file == "board-NPTH.drl"; };
-  EXPECT_EQ(makers::PlanForMaker(Profile("oshpark"), KiCadFolder(), "board", facts).warnings,
-            (std::vector<std::string>{"OSH Park无法合并没有刀具表的钻孔文件：board-NPTH.drl",
-                                      "OSH Park要求钻孔文件带刀具表：board-NPTH.drl 没有"}));
-  // Seeed takes such a file as it is, but not into a merge.
-  EXPECT_EQ(makers::PlanForMaker(Profile("seeed"), KiCadFolder(), "board", facts).warnings,
-            std::vector<std::string>{"Seeed Fusion无法合并没有刀具表的钻孔文件：board-NPTH.drl"});
-  EXPECT_EQ(makers::PlanForMaker(Profile("elecrow"), KiCadFolder(), "board", facts).warnings,
-            std::vector<std::string>{});
+  // Elecrow takes the file as it is, under its own name.
+  EXPECT_EQ(makers::PlanForMaker(Profile("elecrow"), KiCadFolder(), "board", facts).warnings, std::vector<std::string>{});
+  // The one drill file goes in as it is: OSH Park refuses it.
+  facts.drillsWithoutToolTable = [](const std::string& file) { return file == "amp.TXT"; };
+  EXPECT_EQ(makers::PlanForMaker(Profile("oshpark"), AltiumFolder(), "amp", facts).warnings,
+            std::vector<std::string>{"OSH Park要求钻孔文件带刀具表：amp.TXT 没有"});
+  EXPECT_EQ(makers::PlanForMaker(Profile("seeed"), AltiumFolder(), "amp", facts).warnings, std::vector<std::string>{});
+  // Merged, a file gets a tool table written for it; where its sizes cannot be found the
+  // merge itself stops the run (core/DrillMerges.h), so the plan has nothing to say.
+  facts.drillsWithoutToolTable = [](const std::string& file) { return file == "board-NPTH.drl"; };
+  EXPECT_EQ(makers::PlanForMaker(Profile("oshpark"), KiCadFolder(), "board", facts).warnings, std::vector<std::string>{});
 }
 
 // EasyEDA's through holes and vias in two plated files, its non-plated holes in a third, and
