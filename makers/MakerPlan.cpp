@@ -232,6 +232,10 @@ MakerPlan PlanForMaker(const MakerProfile& profile, const std::vector<layers::Re
     if (f.function.IsKnown())
       plan.files.push_back({f.name, f.function, ArchiveNameFor(profile, f.function, board).value_or("")});
   plan.merges = MergesOf(profile, files, plan.files);
+  // Names that differ only in case are one name: the merged file takes the first's spelling.
+  for (const DrillMerge& m : plan.merges)
+    for (PlannedFile& f : plan.files)
+      if (std::find(m.files.begin(), m.files.end(), f.file) != m.files.end()) f.archiveName = m.archiveName;
   Checker(profile, files, facts, plan).Run();
   return plan;
 }

@@ -224,6 +224,14 @@ TEST(MakerPlan, TheProfileSaysWhichDrillFilesAreMergedUnderWhichName) {
       {makers::DrillRule::Split, withGerberDrill, {"b-NPTH.DRL", "b-PTH.DRL", "b-PTH.DRL"}, {},
        {"嘉立创：多个文件同名 b-PTH.DRL：Drill_PTH_Through.DRL、Drill_PTH_Through_Via.DRL、Drill_PTH_Drawing.gbr"}},
   };
+  // Names that differ only in case are one name to the makers: the files go merged under the
+  // first's spelling.
+  makers::MakerProfile lower = Profile("jlcpcb");
+  lower.rules[makers::RuleIndex(FunctionKind::DrillNonPlated)].nameTemplate = "{board}-pth.drl";
+  const makers::MakerPlan plan = makers::PlanForMaker(lower, folder, "b", NoFacts());
+  ASSERT_EQ(plan.merges.size(), 1u);
+  EXPECT_EQ(plan.merges[0].archiveName, "b-pth.drl");
+  EXPECT_EQ(ArchiveNames(plan), (std::vector<std::string>{"b.GTL", "b.GBL", "b.GKO", "b-pth.drl", "b-pth.drl", "b-pth.drl"}));
   for (const Case& c : cases) {
     makers::MakerProfile profile = Profile("jlcpcb");
     profile.drills = c.rule;
