@@ -138,9 +138,12 @@ bool ExcellonTools::ReadHoleSize(std::string_view comment) {
 std::optional<bool> ExcellonTools::PlatingForNext() const { return nextPlating_ ? nextPlating_ : filePlating_; }
 
 void ExcellonTools::Define(int number, std::optional<double> diameterMm) {
+  const bool selectedOnly = !diameterMm && tools_.count(number) != 0;
   ExcellonTool& tool = tools_[number];
   if (diameterMm) tool.diameterMm = diameterMm;
-  if (!tool.plated) tool.plated = PlatingForNext();
+  // A bare "T1" in the body selects a tool defined before: the plating stated for later
+  // tools of the table is not its own.
+  if (!tool.plated && !selectedOnly) tool.plated = PlatingForNext();
 }
 
 ExcellonTool ExcellonTools::Get(int number) const {

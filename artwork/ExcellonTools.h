@@ -26,7 +26,8 @@ class ExcellonTools {
   // One comment, the text after ";".
   void ReadComment(std::string_view comment);
   // A tool definition met in the file; the diameter is already in millimetres. The plating
-  // the comments before it stated goes with it.
+  // the comments before it stated goes with it. A tool selected without a size ("T1" in the
+  // program's body) that was defined before keeps the plating of its definition.
   void Define(int number, std::optional<double> diameterMm);
   // The tool, or a tool of unknown size when the file never defined it.
   ExcellonTool Get(int number) const;

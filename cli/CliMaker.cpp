@@ -36,6 +36,11 @@ void PrintPlan(const TMakerReport& report, std::ostream& out) {
   for (const makers::PlannedFile& f : report.files)
     out << f.file << " -> " << (f.archiveName.empty() ? kLeftOut : f.archiveName) << "\n";
   if (report.contactSheet) out << "Contect.txt -> Contect.txt\n";
+  for (const makers::DrillMerge& m : report.merges) {
+    out << m.archiveName << "：合并";
+    for (std::size_t i = 0; i < m.files.size(); ++i) out << (i ? "、" : " ") << m.files[i];
+    out << "\n";
+  }
   for (const std::string& w : report.warnings) out << w << "\n";
   out << "压缩文件名：" << report.archiveName << "\n";
 }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "core/Execute.h"
 #include "core/testing/BoardFixtures.h"
@@ -14,6 +15,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/testing/FaultLoop.h"
+#include "platform/testing/ScopedTempFolder.h"
 #include "platform/testing/TempDir.h"
 #include "zip/ZipReader.h"
 
@@ -21,15 +23,6 @@ namespace {
 
 using core::testing::kMinute;
 using platform::testing::FaultRun;
-
-void SetTemporaryFolder(const std::string& folder) {
-#ifdef _WIN32
-  _putenv_s("TMP", folder.c_str());
-  _putenv_s("TEMP", folder.c_str());
-#else
-  setenv("TMPDIR", folder.c_str(), 1);
-#endif
-}
 
 // Temporary and sibling files: "KPZ..." in the temporary folder, ".name..." beside the archive.
 std::vector<std::string> Leftovers(const std::string& folder) {
@@ -52,7 +45,7 @@ class ExecuteFaultTest : public ::testing::Test {
     InitUpperTable();
     board = dir.MakeDir("board") + platform::kPathDelim;
     temp = dir.MakeDir("temp") + platform::kPathDelim;
-    SetTemporaryFolder(temp);
+    tempFolder.emplace(temp);
     archive = board + "p-2024-01-02-1507.zip";
   }
 
@@ -78,6 +71,8 @@ class ExecuteFaultTest : public ::testing::Test {
   }
 
   platform::testing::TempDir dir;
+  // Put back when the test ends: later tests of the process need the system's own.
+  std::optional<platform::testing::ScopedTempFolder> tempFolder;
   std::string board, temp, archive;
 };
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/ContactSheet.h"
+#include "core/DrillMerges.h"
 #include "core/LayerPreview.h"
 #include "core/MakerRecognition.h"
 #include "makers/BoardName.h"
@@ -58,12 +59,22 @@ std::string BoardNameFor(const TMakerRequest& request, const std::vector<layers:
   return board;
 }
 
+bool IsMergedName(const TMakerReport& report, const std::string& archiveName) {
+  return std::any_of(report.merges.begin(), report.merges.end(),
+                     [&](const makers::DrillMerge& m) { return m.archiveName == archiveName; });
+}
+
 // Two files under one name would leave one of them out of the archive: the run stops first.
+// Drill files the profile merges share their name by design; the merged file takes it once.
 void CheckNamesUnique(const makers::MakerProfile& profile, const TMakerReport& report) {
   std::map<std::string, std::string> seen;
   if (report.contactSheet) seen[platform::AsciiUppered(kContactSheetFileName)] = kContactSheetFileName;
+  for (const makers::DrillMerge& m : report.merges) {
+    const auto [at, fresh] = seen.emplace(platform::AsciiUppered(m.archiveName), m.files.front());
+    if (!fresh) throw Exception(profile.title + "：多个文件同名 " + m.archiveName + "：" + at->second + "、" + m.files.front());
+  }
   for (const makers::PlannedFile& f : report.files) {
-    if (f.archiveName.empty()) continue;
+    if (f.archiveName.empty() || IsMergedName(report, f.archiveName)) continue;
     const auto [at, fresh] = seen.emplace(platform::AsciiUppered(f.archiveName), f.file);
     if (!fresh) throw Exception(profile.title + "：多个文件同名 " + f.archiveName + "：" + at->second + "、" + f.file);
   }
@@ -102,6 +113,14 @@ std::unique_ptr<TemporaryFile> WriteSheetAside(const TMakerRequest& request) {
   return sheet;
 }
 
+// A merged drill file, written to the temporary folder for the archive writer to read.
+std::unique_ptr<TemporaryFile> WriteMergedAside(const TMergedDrill& merged) {
+  auto file = std::make_unique<TemporaryFile>(platform::CreateTempFile(platform::TempDirectory(), "KPZ"));
+  platform::FileStream out(file->Path(), platform::FileStream::Mode::Create);
+  out.Write(merged.bytes.data(), merged.bytes.size());
+  return file;
+}
+
 // Builds the archive in a hidden sibling of its final name; each entry takes the maker's
 // name through the writer's OnStartZip hook, which may change the record it is given.
 using StoredFiles = std::vector<std::pair<std::string, std::string>>;  // full path, name in the archive
@@ -131,6 +150,19 @@ void BuildArchiveAside(const TMakerReport& report, const StoredFiles& files, con
     throw Exception("压缩包没有放入全部文件：" + report.archiveName);
 }
 
+// Windows refuses to replace a file that any handle holds open (an archive program still
+// showing the last run's archive) or that is read-only. The old archive then stays as it
+// was, and the message says so and why, beside the system's own words.
+void MoveIntoPlace(const std::string& sibling, const TMakerReport& report) {
+  try {
+    platform::RenameReplace(sibling, report.archivePath);
+  } catch (const EFCreateError& e) {
+    if (!platform::FileExists(report.archivePath)) throw;
+    throw EFCreateError("无法替换已有的压缩包 " + report.archiveName +
+                        "（它可能正被其他程序打开，或是只读文件），原压缩包保留不变：" + e.Message());
+  }
+}
+
 }  // namespace
 
 TMakerReport PlanMakerRun(const makers::MakerProfile& profile, const TMakerRequest& request) {
@@ -143,6 +175,7 @@ TMakerReport PlanMakerRun(const makers::MakerProfile& profile, const TMakerReque
   makers::MakerPlan plan = makers::PlanForMaker(profile, files, report.board, FactsOf(folder, files));
   report.files = std::move(plan.files);
   report.warnings = std::move(plan.warnings);
+  report.merges = std::move(plan.merges);
   report.contactSheet = profile.contactSheet;
   report.archiveName = makers::ArchiveFileName(profile, report.board, request.clock());
   const std::string output = request.outputFolder.empty() ? folder : platform::IncludeTrailingDelimiter(request.outputFolder);
@@ -150,6 +183,7 @@ TMakerReport PlanMakerRun(const makers::MakerProfile& profile, const TMakerReque
   CheckNamesUnique(profile, report);
   if (std::none_of(report.files.begin(), report.files.end(), [](const auto& f) { return !f.archiveName.empty(); }))
     throw Exception(profile.title + "：没有可放入压缩包的文件");
+  MergeDrills(profile, folder, report.merges, report.files);  // what cannot be merged stops the run here
   return report;
 }
 
@@ -157,9 +191,24 @@ void RunMaker(const makers::MakerProfile& profile, const TMakerRequest& request,
   report = PlanMakerRun(profile, request);
   report.messages = report.warnings;
   const std::string folder = platform::IncludeTrailingDelimiter(request.folder);
+  // Each merged drill file takes the place of the first of its sources.
+  std::vector<std::unique_ptr<TemporaryFile>> merged;
+  std::map<std::string, std::string> mergedPaths;  // archive name: the merged file
+  for (const TMergedDrill& m : MergeDrills(profile, folder, report.merges, report.files)) {
+    merged.push_back(WriteMergedAside(m));
+    mergedPaths[m.archiveName] = merged.back()->Path();
+  }
   StoredFiles stored;  // in the folder's order, the sheet last
-  for (const makers::PlannedFile& f : report.files)
-    if (!f.archiveName.empty()) stored.emplace_back(folder + f.file, f.archiveName);
+  for (const makers::PlannedFile& f : report.files) {
+    if (f.archiveName.empty()) continue;
+    const auto m = mergedPaths.find(f.archiveName);
+    if (m == mergedPaths.end()) {
+      stored.emplace_back(folder + f.file, f.archiveName);
+    } else if (!m->second.empty()) {
+      stored.emplace_back(m->second, f.archiveName);
+      m->second.clear();
+    }
+  }
   std::unique_ptr<TemporaryFile> sheet;
   if (report.contactSheet) {
     sheet = WriteSheetAside(request);
@@ -170,7 +219,7 @@ void RunMaker(const makers::MakerProfile& profile, const TMakerRequest& request,
   platform::DeleteFile(sibling.Path());  // the writer makes it anew, as a new archive
   BuildArchiveAside(report, stored, sibling.Path(), request.progress);
   platform::FileStream(sibling.Path(), platform::FileStream::Mode::OpenReadWrite).Sync();
-  platform::RenameReplace(sibling.Path(), report.archivePath);
+  MoveIntoPlace(sibling.Path(), report);
   sibling.Release();
   platform::SyncFolder(outputFolder);
   report.messages.push_back(kArchiveMessage + report.archiveName);

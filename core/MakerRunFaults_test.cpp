@@ -12,6 +12,7 @@
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/testing/FaultLoop.h"
+#include "platform/testing/ScopedTempFolder.h"
 #include "platform/testing/TempDir.h"
 #include "zip/ZipReader.h"
 
@@ -31,22 +32,15 @@ std::vector<std::string> Entries(const std::string& archive) {
   return entries;
 }
 
-void SetTemporaryFolder(const std::string& folder) {
-#ifdef _WIN32
-  _putenv_s("TMP", folder.c_str());
-  _putenv_s("TEMP", folder.c_str());
-#else
-  setenv("TMPDIR", folder.c_str(), 1);
-#endif
-}
-
-// Elecrow's shipped profile, with the contact sheet put in, so that a run writes every
-// kind of file it can: the sheet aside, the archive's sibling, the archive.
+// Elecrow's shipped profile, with the contact sheet put in and every drill file merged into
+// one, so that a run writes every kind of file it can: the sheet and the merged drill file
+// aside, the archive's sibling, the archive.
 makers::MakerProfile ProfileWithSheet() {
   for (const auto& shipped : makers::ShippedProfiles()) {
     if (shipped.fileName != "elecrow.profile") continue;
     std::string text(shipped.text);
     text.replace(text.find("contact-sheet = no"), 18, "contact-sheet = yes");
+    text.replace(text.find("drills = split"), 14, "drills = merged");
     return makers::ParseProfile(text, "elecrow.profile");
   }
   throw std::runtime_error("elecrow.profile is not shipped");
@@ -55,9 +49,10 @@ makers::MakerProfile ProfileWithSheet() {
 TEST(MakerRunFaults, EveryFailingOperationLeavesTheOldArchiveOrTheWholeNewOne) {
   platform::testing::TempDir dir;
   const std::string board = core::testing::WriteAmpBoard(dir);
+  dir.Write("amp/amp-NPTH.TXT", "M48\nMETRIC\nT1C3.2\n%\nT1\nX10.0Y10.0\nM30\n");
   const std::string out = dir.MakeDir("out") + platform::kPathDelim;
   const std::string temp = dir.MakeDir("temp") + platform::kPathDelim;
-  SetTemporaryFolder(temp);
+  const platform::testing::ScopedTempFolder tempFolder(temp);
   const makers::MakerProfile profile = ProfileWithSheet();
   TMakerRequest request;
   request.folder = board;
@@ -69,7 +64,8 @@ TEST(MakerRunFaults, EveryFailingOperationLeavesTheOldArchiveOrTheWholeNewOne) {
   RunMaker(profile, request, report);
   const std::string archive = report.archivePath;
   const std::vector<std::string> whole = Entries(archive);
-  ASSERT_EQ(whole.size(), 4u);  // GBL, GTL, TXT and the sheet
+  ASSERT_EQ(whole.size(), 4u);  // GBL, GTL, TXT merged from TXT and NPTH, and the sheet
+  ASSERT_EQ(report.merges.size(), 1u);
   const auto boardBefore = Snapshot(board);
 
   for (const std::string& old : {std::string(), std::string("the archive of an earlier run")}) {

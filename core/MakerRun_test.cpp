@@ -3,6 +3,7 @@
 // folder is left byte for byte as it was; what stops a run stops it before anything is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -14,6 +15,7 @@
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/testing/ScopedTempFolder.h"
 #include "platform/testing/TempDir.h"
 #include "zip/ZipReader.h"
 #include "zip/ZipTestTools.h"
@@ -92,8 +94,8 @@ TEST(MakerRun, EachMakersArchiveHoldsItsNamesAndTheFolderStaysAsItWas) {
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"jlcpcb", {"board.GBL", "board.GBS", "board.GBO", "board.GKO", "board.GTL", "board.GTS", "board.GTO", "board.G1",
                   "board.G2", "board-NPTH.DRL", "board-PTH.DRL"}},
-      {"oshpark", {"board.GBL", "board.GBS", "board.GBO", "board.GKO", "board.GTL", "board.GTS", "board.GTO",
-                   "board.G2L", "board.G3L", "board-NPTH.XLN", "board.XLN"}},
+      {"elecrow", {"board.GBL", "board.GBS", "board.GBO", "board.GML", "board.GTL", "board.GTS", "board.GTO",
+                   "board.G1", "board.G2", "board-NPTH.TXT", "board.TXT"}},
       {"aisler", {"board.bottomlayer.ger", "board.bottomsoldermask.ger", "board.bottompaste.ger",
                   "board.bottomsilkscreen.ger", "board.boardoutline.ger", "board.toplayer.ger", "board.topsoldermask.ger",
                   "board.toppaste.ger", "board.topsilkscreen.ger", "board.internalplane1.ger",
@@ -141,20 +143,10 @@ TEST(MakerRun, TheArchiveGoesBesideTheFilesAndAReRunReplacesItWhole) {
 }
 
 TEST(MakerRun, TheContactSheetGoesInOnlyWhereTheProfileAsks) {
-#ifdef _WIN32
-  // Under Wine the archive's final name is refused ("访问被拒绝") when the temporary folder
-  // is moved to the test's own; not yet understood, so the run is not claimed for Windows.
-  GTEST_SKIP() << "the maker run with a contact sheet fails under Wine with access denied";
-#endif
   platform::testing::TempDir dir;
   const std::string board = WriteKiCadBoard(dir);
   const std::string temp = dir.MakeDir("temp");
-#ifdef _WIN32
-  _putenv_s("TMP", temp.c_str());
-  _putenv_s("TEMP", temp.c_str());
-#else
-  setenv("TMPDIR", temp.c_str(), 1);
-#endif
+  const platform::testing::ScopedTempFolder tempFolder(temp);
   std::string profile(makers::ShippedProfiles()[3].text);  // jlcpcb.profile
   ASSERT_NE(profile.find("contact-sheet = no"), std::string::npos);
   profile.replace(profile.find("contact-sheet = no"), 18, "contact-sheet = yes");
@@ -170,6 +162,9 @@ TEST(MakerRun, TheContactSheetGoesInOnlyWhereTheProfileAsks) {
   reader.OpenArchive();
   ASSERT_EQ(reader.Count(), 12);
   EXPECT_EQ(reader.Entry(11).FileName(), "Contect.txt");
+  // The reader holds the archive open until closed, and Windows refuses to replace a file
+  // that any handle holds open: the second run below would fail on the archive's name.
+  reader.CloseArchive();
   EXPECT_FALSE(platform::FileExists(board + "Contect.txt"));
   EXPECT_TRUE(platform::ListFolder(temp).empty());
   if (ziptest::kHaveArchiveClients) {
@@ -185,6 +180,71 @@ TEST(MakerRun, TheContactSheetGoesInOnlyWhereTheProfileAsks) {
   EXPECT_EQ(again.Count(), 11);
 }
 
+// The checks read the folder itself (the stack from the X2 attributes, the names the profile
+// has), come with the plan and lead the run's report; the archive leaves out what the maker
+// cannot take.
+TEST(MakerRun, TheMakersChecksComeWithThePlanAndLeadTheReport) {
+  struct Case {
+    std::string what, maker;
+    std::vector<std::string> remove;
+    std::vector<std::pair<std::string, std::string>> add;
+    std::vector<std::string> warnings;
+    std::string leftOut;  // a file that must not be in the archive
+  } cases[] = {
+      {"the stack the bottom copper's X2 attribute states", "oshpark", {"board-In1_Cu.gbr", "board-In2_Cu.gbr"}, {},
+       {"OSH Park要求铜箔层齐全：缺少内层铜箔 1", "OSH Park要求铜箔层齐全：缺少内层铜箔 2"}, ""},
+      {"an inner layer beyond the profile's names", "oshpark", {},
+       {{"board-In3_Cu.gbr", Gerber("Copper,L4,Inr")}},
+       {"OSH Park无法命名内层铜箔 3：board-In3_Cu.gbr"}, "board-In3_Cu.gbr"},
+      {"no outline", "seeed", {"board-Edge_Cuts.gbr"}, {}, {"Seeed Fusion要求外形层：缺少 GML"}, ""},
+      {"paste in a board order", "jlcpcb", {}, {},
+       {"嘉立创不收底层锡膏：board-B_Paste.gbr", "嘉立创不收顶层锡膏：board-F_Paste.gbr"}, "board-F_Paste.gbr"},
+  };
+  for (const Case& c : cases) {
+    platform::testing::TempDir dir;
+    const std::string board = WriteKiCadBoard(dir);
+    for (const std::string& name : c.remove) platform::DeleteFile(board + name);
+    for (const auto& [name, bytes] : c.add) dir.Write("kicad/" + name, bytes);
+    const makers::ProfileCatalog catalog = Catalog();
+    const makers::MakerProfile& profile = *catalog.Find(c.maker);
+    EXPECT_EQ(PlanMakerRun(profile, Request(board)).warnings, c.warnings) << c.what;
+    EXPECT_FALSE(platform::FileExists(PlanMakerRun(profile, Request(board)).archivePath)) << c.what;
+    TMakerReport report;
+    RunMaker(profile, Request(board), report);
+    std::vector<std::string> messages = c.warnings;
+    messages.push_back("压缩文件名：" + report.archiveName);
+    EXPECT_EQ(report.messages, messages) << c.what;
+    if (c.leftOut.empty()) continue;
+    const auto left = std::find_if(report.files.begin(), report.files.end(),
+                                   [&](const makers::PlannedFile& f) { return f.file == c.leftOut; });
+    ASSERT_NE(left, report.files.end()) << c.what;
+    EXPECT_EQ(left->archiveName, "") << c.what;
+  }
+}
+
+TEST(MakerRun, AnArchiveHeldOpenStaysAsItWasAndTheRunSaysWhy) {
+#ifndef _WIN32
+  GTEST_SKIP() << "POSIX systems replace a name whose file is held open";
+#endif
+  platform::testing::TempDir dir;
+  const std::string board = WriteKiCadBoard(dir);
+  TMakerReport report;
+  RunMaker(*Catalog().Find("elecrow"), Request(board), report);
+  platform::WriteWholeFile(report.archivePath, "the archive of an earlier run");
+  const auto before = Snapshot(board);
+  {
+    const platform::FileStream held(report.archivePath, platform::FileStream::Mode::OpenRead);
+    try {
+      RunMaker(*Catalog().Find("elecrow"), Request(board), report);
+      ADD_FAILURE() << "an archive held open was replaced";
+    } catch (const EFCreateError& e) {
+      EXPECT_EQ(e.Message().rfind("无法替换已有的压缩包 board-Elecrow-2024-01-02.zip（它可能正被其他程序打开，或是只读文件），原压缩包保留不变：", 0), 0u)
+          << e.Message();
+    }
+  }
+  EXPECT_EQ(Snapshot(board), before);  // the old archive, and no sibling beside it
+}
+
 TEST(MakerRun, WhatStopsARunStopsItBeforeAnythingIsWritten) {
   platform::testing::TempDir dir;
   const makers::ProfileCatalog catalog = Catalog();
@@ -194,12 +254,18 @@ TEST(MakerRun, WhatStopsARunStopsItBeforeAnythingIsWritten) {
   dir.Write("easyeda/Drill_PTH_Through.DRL", Excellon("Plated,1,2,PTH"));
   dir.Write("twins/a.GTL", Gerber("Copper,L1,Top"));
   dir.Write("twins/a-copy.GTL", Gerber("Copper,L1,Top"));
+  // Plated holes in two files, the second drilling with a tool it never sizes: nothing to merge.
+  dir.Write("untabled/a.GTL", Gerber("Copper,L1,Top"));
+  dir.Write("untabled/a-PTH.drl", Excellon("Plated,1,2,PTH"));
+  dir.Write("untabled/a-Via.drl", "M48\n; #@! TF.FileFunction,Plated,1,2,PTH\nMETRIC\n%\nT1\nX1.0Y1.0\nM30\n");
   struct Case {
     std::string folder, board, error;
   } cases[] = {
       {dir / "easyeda/", "", "无法从文件名得到板名，请给出板名"},
       {dir / "easyeda/", "x/y", "板名含有文件名不允许的字符：x/y"},
       {dir / "twins/", "a", "嘉立创：多个文件同名 a.GTL：a-copy.GTL、a.GTL"},
+      {dir / "untabled/", "a",
+       "嘉立创：无法合并钻孔文件 a-PTH.DRL：a-Via.drl 的钻孔没有写明刀具直径（没有刀具表），无法合并"},
       {dir / "nowhere/", "", MissingFolderMessage(dir / "nowhere/")},
   };
   for (const Case& c : cases) {

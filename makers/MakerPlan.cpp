@@ -47,6 +47,42 @@ std::string MissingName(const MakerProfile& profile, LayerFunction function) {
   return name;
 }
 
+// The files planned under one archive name; names are compared without ASCII case, as the
+// makers' systems and Windows do.
+struct SharedName {
+  std::string archiveName;  // as the first file takes it
+  std::vector<std::string> files;
+};
+
+std::vector<SharedName> SharedNames(const std::vector<PlannedFile>& files) {
+  std::vector<SharedName> names;
+  std::map<std::string, std::size_t> index;
+  for (const PlannedFile& f : files) {
+    if (f.archiveName.empty()) continue;
+    const auto [at, fresh] = index.emplace(platform::AsciiUppered(f.archiveName), names.size());
+    if (fresh) names.push_back({f.archiveName, {}});
+    names[at->second].files.push_back(f.file);
+  }
+  return names;
+}
+
+// Where the profile merges drill files, the Excellon drill files that share a name become
+// one; a name shared with a Gerber file or a layer that is no drill stays a conflict.
+std::vector<DrillMerge> MergesOf(const MakerProfile& profile, const std::vector<layers::RecognisedFile>& recognised,
+                                 const std::vector<PlannedFile>& files) {
+  if (profile.drills == DrillRule::Any) return {};
+  auto isExcellonDrill = [&](const std::string& file) {
+    return std::any_of(recognised.begin(), recognised.end(), [&](const layers::RecognisedFile& r) {
+      return r.name == file && r.function.IsDrill() && r.kind == layers::FileKind::Excellon;
+    });
+  };
+  std::vector<DrillMerge> merges;
+  for (SharedName& shared : SharedNames(files))
+    if (shared.files.size() > 1 && std::all_of(shared.files.begin(), shared.files.end(), isExcellonDrill))
+      merges.push_back({shared.archiveName, std::move(shared.files)});
+  return merges;
+}
+
 class Checker {
  public:
   Checker(const MakerProfile& profile, const std::vector<layers::RecognisedFile>& files,
@@ -124,30 +160,33 @@ class Checker {
         Warn("：图层不明，不放入压缩包：" + f.name);
   }
 
-  // Archive names are compared without ASCII case, as the makers' systems and Windows do.
+  // Files that share a name and are not drill files the run merges: one would be lost.
   void CheckSharedNames() {
-    std::map<std::string, std::vector<std::string>> byName;
-    std::vector<std::string> order;
-    for (const PlannedFile& f : plan_.files) {
-      if (f.archiveName.empty()) continue;
-      auto& same = byName[platform::AsciiUppered(f.archiveName)];
-      if (same.empty()) order.push_back(f.archiveName);
-      same.push_back(f.file);
-    }
-    for (const std::string& name : order) {
-      const auto& same = byName[platform::AsciiUppered(name)];
-      if (same.size() > 1) Warn("：多个文件同名 " + name + "：" + JoinNames(same));
-    }
+    for (const SharedName& shared : SharedNames(plan_.files))
+      if (shared.files.size() > 1 && !IsMerged(shared.archiveName))
+        Warn("：多个文件同名 " + shared.archiveName + "：" + JoinNames(shared.files));
   }
 
+  bool IsMerged(const std::string& archiveName) const {
+    return std::any_of(plan_.merges.begin(), plan_.merges.end(),
+                       [&](const DrillMerge& m) { return m.archiveName == archiveName; });
+  }
+
+  // A merged file is written with a tool table of its own (the merge stops the run where
+  // the sizes cannot be found, in comments or anywhere): only files that go in as they are
+  // are checked.
   void CheckDrills() {
-    const auto drills = FilesOf([](LayerFunction f) { return f.IsDrill(); });
-    if (profile_.drills == DrillRule::Merged && drills.size() > 1)
-      Warn("要求钻孔合并为一个文件：" + JoinNames(drills));
     if (!profile_.toolTableRequired || !facts_.drillsWithoutToolTable) return;
     for (const layers::RecognisedFile& f : files_)
-      if (f.function.IsDrill() && f.kind == layers::FileKind::Excellon && facts_.drillsWithoutToolTable(f.name))
+      if (f.function.IsDrill() && f.kind == layers::FileKind::Excellon && !IsMergedFile(f.name) &&
+          facts_.drillsWithoutToolTable(f.name))
         Warn("要求钻孔文件带刀具表：" + f.name + " 没有");
+  }
+
+  bool IsMergedFile(const std::string& file) const {
+    return std::any_of(plan_.merges.begin(), plan_.merges.end(), [&](const DrillMerge& m) {
+      return std::find(m.files.begin(), m.files.end(), file) != m.files.end();
+    });
   }
 
   const MakerProfile& profile_;
@@ -164,6 +203,8 @@ std::optional<std::string> ArchiveNameFor(const MakerProfile& profile, LayerFunc
   if (index == kNamedFunctionCount) return std::nullopt;
   const FunctionRule& rule = profile.rules[index];
   if (rule.disposal != Disposal::Name) return std::nullopt;
+  if (profile.drills == DrillRule::Merged && function.IsDrill() && function.kind != FunctionKind::Drill)
+    return ArchiveNameFor(profile, {FunctionKind::Drill, 0}, board);
   if (function.kind == FunctionKind::InnerCopper && (function.number < 1 || function.number > profile.innerLimit))
     return std::nullopt;
   std::string name = rule.nameTemplate;
@@ -190,6 +231,11 @@ MakerPlan PlanForMaker(const MakerProfile& profile, const std::vector<layers::Re
   for (const layers::RecognisedFile& f : files)
     if (f.function.IsKnown())
       plan.files.push_back({f.name, f.function, ArchiveNameFor(profile, f.function, board).value_or("")});
+  plan.merges = MergesOf(profile, files, plan.files);
+  // Names that differ only in case are one name: the merged file takes the first's spelling.
+  for (const DrillMerge& m : plan.merges)
+    for (PlannedFile& f : plan.files)
+      if (std::find(m.files.begin(), m.files.end(), f.file) != m.files.end()) f.archiveName = m.archiveName;
   Checker(profile, files, facts, plan).Run();
   return plan;
 }

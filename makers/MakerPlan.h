@@ -16,7 +16,7 @@ namespace makers {
 
 // The name the profile gives a file of function on the board; nothing when the profile
 // leaves such files out (omitted, refused, an inner layer beyond its names, an unknown
-// function).
+// function). Where every drill file is merged into one, each drill takes the name of "drill".
 std::optional<std::string> ArchiveNameFor(const MakerProfile& profile, layers::LayerFunction function,
                                           const std::string& board);
 
@@ -38,9 +38,16 @@ struct FolderFacts {
   std::function<bool(const std::string& file)> drillsWithoutToolTable;
 };
 
+// Excellon files the profile puts under one archive name: the run merges them into one file.
+struct DrillMerge {
+  std::string archiveName;
+  std::vector<std::string> files;  // bare names in the board folder, in the folder's order
+};
+
 struct MakerPlan {
   std::vector<PlannedFile> files;     // the layer files, in the folder's order
   std::vector<std::string> warnings;  // the checks, one Chinese line each
+  std::vector<DrillMerge> merges;     // where the profile merges drill files (drills = split or merged)
 };
 
 MakerPlan PlanForMaker(const MakerProfile& profile, const std::vector<layers::RecognisedFile>& files,

@@ -82,11 +82,11 @@ TEST(MakerPlan, EachMakerNamesAKiCadExportAsItsHelpPagesDo) {
       {"jlcpcb", {"board.GBL", "board.GBS", "", "board.GBO", "board.GKO", "board.GTL", "board.GTS", "", "board.GTO",
                   "board.G1", "board.G2", "board-NPTH.DRL", "board-PTH.DRL"}},
       {"pcbway", {"board.gbl", "board.gbs", "board.gbp", "board.gbo", "board.gko", "board.gtl", "board.gts", "board.gtp",
-                  "board.gto", "board.gl2", "board.gl3", "board-NPTH.drl", "board.drl"}},
+                  "board.gto", "board.gl2", "board.gl3", "board.drl", "board.drl"}},
       {"oshpark", {"board.GBL", "board.GBS", "", "board.GBO", "board.GKO", "board.GTL", "board.GTS", "", "board.GTO",
-                   "board.G2L", "board.G3L", "board-NPTH.XLN", "board.XLN"}},
+                   "board.G2L", "board.G3L", "board.XLN", "board.XLN"}},
       {"seeed", {"board.GBL", "board.GBS", "", "board.GBO", "board.GML", "board.GTL", "board.GTS", "", "board.GTO",
-                 "board.GL2", "board.GL3", "board-NPTH.TXT", "board.TXT"}},
+                 "board.GL2", "board.GL3", "board.TXT", "board.TXT"}},
       {"elecrow", {"board.GBL", "board.GBS", "", "board.GBO", "board.GML", "board.GTL", "board.GTS", "", "board.GTO",
                    "board.G1", "board.G2", "board-NPTH.TXT", "board.TXT"}},
       {"aisler", {"board.bottomlayer.ger", "board.bottomsoldermask.ger", "board.bottompaste.ger",
@@ -94,7 +94,7 @@ TEST(MakerPlan, EachMakerNamesAKiCadExportAsItsHelpPagesDo) {
                   "board.toppaste.ger", "board.topsilkscreen.ger", "board.internalplane1.ger",
                   "board.internalplane2.ger", "board.holes_npth.xln", "board.drills_pth.xln"}},
       {"eurocircuits", {"board.sol", "board.sts", "board.crs", "board.pls", "board.dim", "board.cmp", "board.stc",
-                        "board.crc", "board.plc", "board.ly2", "board.ly3", "board-npth.drd", "board.drd"}},
+                        "board.crc", "board.plc", "board.ly2", "board.ly3", "board.drd", "board.drd"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ArchiveNames(makers::PlanForMaker(Profile(c.maker), KiCadFolder(), "board", NoFacts())), c.names)
@@ -169,10 +169,9 @@ TEST(MakerPlan, ChecksSayWhatTheMakerWouldMissOrRefuse) {
       {"inner layers beyond the names", "oshpark",
        with(KiCadFolder(), {File("board-In3_Cu.gbr", FunctionKind::InnerCopper, 3), unnumbered}), 0,
        {"OSH Park无法命名内层铜箔 3：board-In3_Cu.gbr", "OSH Park无法命名层号不明的内层铜箔：board-In_Cu.gbr"}},
-      {"drills not merged", "pcbway", KiCadFolder(), 0,
-       {"PCBWay要求钻孔合并为一个文件：board-NPTH.drl、board-PTH.drl"}},
-      {"two drill files of one name", "elecrow", with(AltiumFolder(), {Drill("amp-Plated.TXT", FunctionKind::Drill)}), 0,
-       {"Elecrow：多个文件同名 amp.TXT：amp.TXT、amp-Plated.TXT"}},
+      {"a Gerber drill file beside an Excellon one of its name", "elecrow",
+       with(AltiumFolder(), {File("amp-Plated.gbr", FunctionKind::Drill)}), 0,
+       {"Elecrow：多个文件同名 amp.TXT：amp.TXT、amp-Plated.gbr"}},
       {"a Gerber file of no known layer", "aisler",
        with(AltiumFolder(), {File("amp.GX9", FunctionKind::Unknown)}), 0, {"Aisler：图层不明，不放入压缩包：amp.GX9"}},
   };
@@ -186,9 +185,64 @@ TEST(MakerPlan, ChecksSayWhatTheMakerWouldMissOrRefuse) {
 TEST(MakerPlan, ADrillFileWithoutAToolTableIsRefusedWhereTheMakerAsks) {
   makers::FolderFacts facts;
   facts.drillsWithoutToolTable = [](const std::string& file) { return file == "board-NPTH.drl"; };
-  EXPECT_EQ(makers::PlanForMaker(Profile("oshpark"), KiCadFolder(), "board", facts).warnings,
-            std::vector<std::string>{"OSH Park要求钻孔文件带刀具表：board-NPTH.drl 没有"});
-  EXPECT_EQ(makers::PlanForMaker(Profile("seeed"), KiCadFolder(), "board", facts).warnings, std::vector<std::string>{});
+  // Elecrow takes the file as it is, under its own name.
+  EXPECT_EQ(makers::PlanForMaker(Profile("elecrow"), KiCadFolder(), "board", facts).warnings, std::vector<std::string>{});
+  // The one drill file goes in as it is: OSH Park refuses it.
+  facts.drillsWithoutToolTable = [](const std::string& file) { return file == "amp.TXT"; };
+  EXPECT_EQ(makers::PlanForMaker(Profile("oshpark"), AltiumFolder(), "amp", facts).warnings,
+            std::vector<std::string>{"OSH Park要求钻孔文件带刀具表：amp.TXT 没有"});
+  EXPECT_EQ(makers::PlanForMaker(Profile("seeed"), AltiumFolder(), "amp", facts).warnings, std::vector<std::string>{});
+  // Merged, a file gets a tool table written for it; where its sizes cannot be found the
+  // merge itself stops the run (core/DrillMerges.h), so the plan has nothing to say.
+  facts.drillsWithoutToolTable = [](const std::string& file) { return file == "board-NPTH.drl"; };
+  EXPECT_EQ(makers::PlanForMaker(Profile("oshpark"), KiCadFolder(), "board", facts).warnings, std::vector<std::string>{});
+}
+
+// EasyEDA's through holes and vias in two plated files, its non-plated holes in a third, and
+// a drill drawing written as Gerber that a tool named as a drill.
+TEST(MakerPlan, TheProfileSaysWhichDrillFilesAreMergedUnderWhichName) {
+  const std::vector<RecognisedFile> folder = {
+      File("Gerber_TopLayer.GTL", FunctionKind::TopCopper), File("Gerber_BottomLayer.GBL", FunctionKind::BottomCopper),
+      File("Gerber_BoardOutline.GKO", FunctionKind::Outline), Drill("Drill_NPTH_Through.DRL", FunctionKind::DrillNonPlated),
+      Drill("Drill_PTH_Through.DRL", FunctionKind::DrillPlated), Drill("Drill_PTH_Through_Via.DRL", FunctionKind::DrillPlated)};
+  std::vector<RecognisedFile> withGerberDrill = folder;
+  withGerberDrill.push_back(File("Drill_PTH_Drawing.gbr", FunctionKind::DrillPlated));
+  struct Case {
+    makers::DrillRule rule;
+    std::vector<RecognisedFile> files;
+    std::vector<std::string> drillNames;  // of the three drill files, NPTH, PTH, via
+    std::vector<std::pair<std::string, std::vector<std::string>>> merges;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {makers::DrillRule::Any, folder, {"b-NPTH.DRL", "b-PTH.DRL", "b-PTH.DRL"}, {},
+       {"嘉立创：多个文件同名 b-PTH.DRL：Drill_PTH_Through.DRL、Drill_PTH_Through_Via.DRL"}},
+      {makers::DrillRule::Split, folder, {"b-NPTH.DRL", "b-PTH.DRL", "b-PTH.DRL"},
+       {{"b-PTH.DRL", {"Drill_PTH_Through.DRL", "Drill_PTH_Through_Via.DRL"}}}, {}},
+      {makers::DrillRule::Merged, folder, {"b.DRL", "b.DRL", "b.DRL"},
+       {{"b.DRL", {"Drill_NPTH_Through.DRL", "Drill_PTH_Through.DRL", "Drill_PTH_Through_Via.DRL"}}}, {}},
+      // A Gerber file cannot join an Excellon merge: the name stays a conflict.
+      {makers::DrillRule::Split, withGerberDrill, {"b-NPTH.DRL", "b-PTH.DRL", "b-PTH.DRL"}, {},
+       {"嘉立创：多个文件同名 b-PTH.DRL：Drill_PTH_Through.DRL、Drill_PTH_Through_Via.DRL、Drill_PTH_Drawing.gbr"}},
+  };
+  // Names that differ only in case are one name to the makers: the files go merged under the
+  // first's spelling.
+  makers::MakerProfile lower = Profile("jlcpcb");
+  lower.rules[makers::RuleIndex(FunctionKind::DrillNonPlated)].nameTemplate = "{board}-pth.drl";
+  const makers::MakerPlan plan = makers::PlanForMaker(lower, folder, "b", NoFacts());
+  ASSERT_EQ(plan.merges.size(), 1u);
+  EXPECT_EQ(plan.merges[0].archiveName, "b-pth.drl");
+  EXPECT_EQ(ArchiveNames(plan), (std::vector<std::string>{"b.GTL", "b.GBL", "b.GKO", "b-pth.drl", "b-pth.drl", "b-pth.drl"}));
+  for (const Case& c : cases) {
+    makers::MakerProfile profile = Profile("jlcpcb");
+    profile.drills = c.rule;
+    const makers::MakerPlan plan = makers::PlanForMaker(profile, c.files, "b", NoFacts());
+    const std::vector<std::string> names = ArchiveNames(plan);
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 3, names.begin() + 6), c.drillNames) << static_cast<int>(c.rule);
+    std::vector<std::pair<std::string, std::vector<std::string>>> merges;
+    for (const makers::DrillMerge& m : plan.merges) merges.emplace_back(m.archiveName, m.files);
+    EXPECT_EQ(merges, c.merges) << static_cast<int>(c.rule);
+    EXPECT_EQ(plan.warnings, c.warnings) << static_cast<int>(c.rule);
+  }
 }
 
 TEST(MakerPlan, ToolTablesAndStatedStacksAreReadFromTheFiles) {

@@ -31,7 +31,12 @@ struct FunctionRule {
 };
 
 enum class OutlineRule { Optional, Required, ExactlyOne };
-enum class DrillRule { Any, Merged };
+// How the drill files reach the maker.
+enum class DrillRule {
+  Any,     // each file under its function's name; two files on one name stop the run
+  Split,   // by function (plated, non-plated, not stated); the files of one name are merged
+  Merged,  // every drill file merged into one, under the name of "drill"
+};
 
 struct MakerProfile {
   std::string id;     // the file's stem, lower case: how a user chooses the maker

@@ -113,8 +113,9 @@ class Reader {
       profile_.drillRequired = YesNo(key, value);
     } else if (key == "drills") {
       if (value == "any") profile_.drills = DrillRule::Any;
+      else if (value == "split") profile_.drills = DrillRule::Split;
       else if (value == "merged") profile_.drills = DrillRule::Merged;
-      else Fail(line_, "drills 的值应为 any 或 merged：" + value);
+      else Fail(line_, "drills 的值应为 any、split 或 merged：" + value);
     } else if (key == "tool-table") {
       profile_.toolTableRequired = YesNo(key, value);
     } else if (key == "inner-layers") {

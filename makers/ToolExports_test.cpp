@@ -70,13 +70,12 @@ TEST(ToolExports, EachToolsExportIsNamedForJlcpcb) {
        {"sensor-NPTH.DRL", "sensor-PTH.DRL", "sensor.G1", "sensor.G2", "sensor.GBL", "sensor.GBO", "sensor.GBS",
         "sensor.GKO", "sensor.GTL", "sensor.GTO", "sensor.GTS"},
        {"嘉立创不收底层锡膏：sensor-B.Paste.gbr", "嘉立创不收顶层锡膏：sensor-F.Paste.gbr"}},
-      // EasyEDA drills vias in a plated file of their own: two files for one name, which
-      // stops the run until the profile names them apart.
+      // EasyEDA drills vias in a plated file of their own: both plated files go merged into
+      // the one plated name.
       {"easyeda", std::nullopt,
        {"b-NPTH.DRL", "b-PTH.DRL", "b-PTH.DRL", "b.G1", "b.G2", "b.GBL", "b.GBO", "b.GBS", "b.GKO", "b.GTL", "b.GTO",
         "b.GTS"},
-       {"嘉立创不收底层锡膏：Gerber_BottomPasteMaskLayer.GBP", "嘉立创不收顶层锡膏：Gerber_TopPasteMaskLayer.GTP",
-        "嘉立创：多个文件同名 b-PTH.DRL：Drill_PTH_Through.DRL、Drill_PTH_Through_Via.DRL"}},
+       {"嘉立创不收底层锡膏：Gerber_BottomPasteMaskLayer.GBP", "嘉立创不收顶层锡膏：Gerber_TopPasteMaskLayer.GTP"}},
   };
   platform::testing::TempDir dir;
   for (const Case& c : cases) {

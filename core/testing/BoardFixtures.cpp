@@ -1,5 +1,7 @@
 #include "core/testing/BoardFixtures.h"
 
+#include <algorithm>
+
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -42,6 +44,30 @@ std::string WriteSnaggedBoard(const platform::testing::TempDir& dir) {
   dir.Write("board/Status Report.Txt", "ok\n");
   dir.Write("board/PCB1.TXT", "M48\r\nT1C0.8\r\n%\r\n");
   return board;
+}
+
+std::string WriteToolExport(const platform::testing::TempDir& dir, const std::string& name,
+                            const std::string& fixture) {
+  const std::string folder = dir.MakeDir(name) + platform::kPathDelim;
+  std::string file, content;
+  auto flush = [&] {
+    if (!file.empty()) platform::WriteWholeFile(folder + file, content);
+  };
+  std::size_t start = 0;
+  while (start < fixture.size()) {
+    const std::size_t end = std::min(fixture.find('\n', start), fixture.size());
+    const std::string line = fixture.substr(start, end - start);
+    start = end + 1;
+    if (line.rfind("=== ", 0) == 0) {
+      flush();
+      file = line.substr(4, line.find(" | ") == std::string::npos ? std::string::npos : line.find(" | ") - 4);
+      content.clear();
+    } else if (!file.empty()) {
+      content += line + "\n";
+    }
+  }
+  flush();
+  return folder;
 }
 
 std::string WriteAmpBoard(const platform::testing::TempDir& dir, const std::string& name) {

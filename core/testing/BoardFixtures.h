@@ -39,6 +39,12 @@ std::string WriteSnaggedBoard(const platform::testing::TempDir& dir);
 // and a report .txt beside the drill file. Its path, ending in the delimiter.
 std::string WriteAmpBoard(const platform::testing::TempDir& dir, const std::string& name = "amp");
 
+// dir/name: the files of a tool-export fixture (layers/testing/tool-exports), whose text
+// opens each file with a line "=== <file name> | <function>". Its path, ending in the
+// delimiter.
+std::string WriteToolExport(const platform::testing::TempDir& dir, const std::string& name,
+                            const std::string& fixture);
+
 // 张三, tel 123, address 某路1号, memo "first" and "second".
 TContactFields ZhangSan();
 // The contact sheet those details give, in GBK: 姓名：张三, 电话：123, 地址：某路1号,

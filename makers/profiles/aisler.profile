@@ -1,6 +1,6 @@
 # Aisler: the long Eagle-style names (.toplayer.ger ...), inner layers .internalplane1.ger
 # to .internalplane4.ger, an outline file holding only the outline, plated and non-plated
-# holes in .drills_pth.xln and .holes_npth.xln.
+# holes in .drills_pth.xln and .holes_npth.xln (several files of one kind merged into one).
 maker = Aisler
 title = Aisler
 archive = {board}-{maker}-{yyyy-mm-dd}.zip
@@ -9,7 +9,7 @@ contact-sheet = no
 [require]
 outline = yes
 drill = yes
-drills = any
+drills = split
 tool-table = no
 inner-layers = 4
 

@@ -1,5 +1,6 @@
 # Elecrow: Protel names, inner layers .G1 to .G6, the outline as .GML, the drill file as
-# .TXT with the non-plated holes in -NPTH.TXT. Paste layers belong to a stencil order.
+# .TXT with the non-plated holes in -NPTH.TXT (several files of one kind merged into one).
+# Paste layers belong to a stencil order.
 maker = Elecrow
 title = Elecrow
 archive = {board}-{maker}-{yyyy-mm-dd}.zip
@@ -8,7 +9,7 @@ contact-sheet = no
 [require]
 outline = yes
 drill = yes
-drills = any
+drills = split
 tool-table = no
 inner-layers = 6
 

@@ -1,5 +1,6 @@
 # Eurocircuits: Eagle's classic names (.cmp, .sol, .ly2 ...), the outline as .dim, the
-# drill file as .drd; one archive with one design version and no folders.
+# drill file as one .drd (several drill files merged into it); one archive with one design
+# version and no folders.
 maker = Eurocircuits
 title = Eurocircuits
 archive = {board}-{maker}-{yyyy-mm-dd}.zip
@@ -8,7 +9,7 @@ contact-sheet = no
 [require]
 outline = yes
 drill = yes
-drills = any
+drills = merged
 tool-table = no
 inner-layers = 14
 
@@ -25,7 +26,7 @@ bottom-paste = {board}.crs
 outline = {board}.dim
 mechanical = omit
 drill = {board}.drd
-drill-plated = {board}.drd
-drill-non-plated = {board}-npth.drd
+drill-plated = yes
+drill-non-plated = yes
 top-pad-master = omit
 bottom-pad-master = omit

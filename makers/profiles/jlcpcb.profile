@@ -1,5 +1,7 @@
 # JLCPCB (嘉立创): names from its help pages and its own Eagle CAM jobs. Paste and V-score
-# files in a board order have been refused; a stencil is ordered on its own.
+# files in a board order have been refused; a stencil is ordered on its own. Plated and
+# non-plated holes may come as two drill files; a tool's several files of one kind (EasyEDA's
+# through holes and vias) are merged into one.
 maker = JLCPCB
 title = 嘉立创
 archive = {board}-{maker}-{yyyy-mm-dd}.zip
@@ -8,7 +10,7 @@ contact-sheet = no
 [require]
 outline = exactly-one
 drill = yes
-drills = any
+drills = split
 tool-table = no
 inner-layers = 30
 

@@ -1,5 +1,6 @@
 # OSH Park: Protel names with inner layers .G2L and .G3L, exactly one outline (.GKO), and an
-# Excellon drill file with its tool table. It does not use paste layers.
+# Excellon drill file with its tool table (a board tool's several drill files merged into
+# it). It does not use paste layers.
 maker = OSHPark
 title = OSH Park
 archive = {board}-{maker}-{yyyy-mm-dd}.zip
@@ -8,7 +9,7 @@ contact-sheet = no
 [require]
 outline = exactly-one
 drill = yes
-drills = any
+drills = merged
 tool-table = yes
 inner-layers = 2
 
@@ -25,7 +26,7 @@ bottom-paste = omit
 outline = {board}.GKO
 mechanical = omit
 drill = {board}.XLN
-drill-plated = {board}.XLN
-drill-non-plated = {board}-NPTH.XLN
+drill-plated = yes
+drill-non-plated = yes
 top-pad-master = omit
 bottom-pad-master = omit

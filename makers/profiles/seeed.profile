@@ -1,5 +1,6 @@
 # Seeed Fusion: Protel names, inner layers .GL2, .GL3 ..., the outline as .GML, the drill
-# file as .TXT. Paste layers belong to a stencil order.
+# file as one .TXT (several drill files merged into it). Paste layers belong to a stencil
+# order.
 maker = SeeedFusion
 title = Seeed Fusion
 archive = {board}-{maker}-{yyyy-mm-dd}.zip
@@ -8,7 +9,7 @@ contact-sheet = no
 [require]
 outline = yes
 drill = yes
-drills = any
+drills = merged
 tool-table = no
 inner-layers = 14
 
@@ -25,7 +26,7 @@ bottom-paste = omit
 outline = {board}.GML
 mechanical = omit
 drill = {board}.TXT
-drill-plated = {board}.TXT
-drill-non-plated = {board}-NPTH.TXT
+drill-plated = yes
+drill-non-plated = yes
 top-pad-master = omit
 bottom-pad-master = omit
