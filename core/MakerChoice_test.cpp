@@ -99,7 +99,9 @@ TEST(MakerChoice, ARememberedChoiceFindsItsRowAndAnUnknownOneFallsBackToTheDesig
     const std::size_t row = choices.IndexOf(c.remembered);
     EXPECT_EQ(choices.Choices().at(row).caption, c.caption) << c.remembered.value_or("<none>");
     EXPECT_EQ(choices.Chosen(c.remembered) == nullptr, c.designed) << c.remembered.value_or("<none>");
-    if (!c.designed) EXPECT_EQ(choices.IdAt(row), *c.remembered);
+    if (!c.designed) {
+      EXPECT_EQ(choices.IdAt(row), *c.remembered);
+    }
   }
 }
 
