@@ -107,3 +107,23 @@ TEST_F(WindowTest, ChoosingAMakerShowsTheArchiveNamesAndExecutePacksForIt) {
   CloseWindow(w);
   EXPECT_EQ(LoadSettingsFile(dir / "tavelo.ini")->maker, "");
 }
+
+TEST_F(WindowTest, AMakerWhoseProfileIsGoneStopsExecuteInsteadOfRenamingInPlace) {
+  const std::string board = core::testing::WriteAmpBoard(dir);
+  const auto before = core::testing::Snapshot(board);
+  TSettings s;
+  s.layers[3] = true;  // GTL
+  s.zip = true;
+  s.path = board;
+  s.maker = "gone";  // a user's profile, deleted since
+  SaveSettingsFile(dir / "tavelo.ini", s);
+  auto w = OpenWindow();
+  TLayerPanel* panel = w->OpenLayerPanel();
+  EXPECT_EQ(ChecksOf(panel->Warnings()),
+            std::vector<std::string>{"找不到板厂：gone（配置文件已删除或不可读），请重新选择板厂"});
+  w->edtGenerateClick();
+  EXPECT_TRUE(messages.empty());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("找不到板厂：gone"), std::string::npos) << errors[0];
+  EXPECT_EQ(core::testing::Snapshot(board), before);  // nothing renamed, no archive
+}

@@ -83,7 +83,8 @@ class TfrmZOR : public QWidget {
   bool RecognitionMode() const { return recognise_.value_or(false); }
   void SetRecognitionMode(bool on);
   // The board maker 执行 packs for (ZOR_maker.cpp): the choices, the remembered one (null
-  // for the designed Execute), and the user's choice of the row of index.
+  // for the designed Execute; Exception when its profile is gone), and the user's choice of
+  // the row of index.
   const TMakerChoices& Makers();
   const makers::MakerProfile* ChosenMaker();
   void ChooseMaker(std::size_t index);

@@ -11,7 +11,7 @@ const TMakerChoices& TfrmZOR::Makers() {
 
 const makers::MakerProfile* TfrmZOR::ChosenMaker() {
   if (!maker_ || maker_->empty()) return nullptr;
-  return Makers().Chosen(maker_);
+  return Makers().ToRun(maker_);
 }
 
 void TfrmZOR::ChooseMaker(std::size_t index) {
@@ -27,7 +27,7 @@ void TfrmZOR::ConnectMakerRow() {
 }
 
 void TfrmZOR::ShowPanelPreview(const TLayerPreview* preview) {
-  if (preview != nullptr && ChosenMaker() != nullptr) {
+  if (preview != nullptr && maker_ && !maker_->empty()) {
     if (const std::optional<TMakerPreview> shown = PreviewForChoice(Makers(), maker_, Request())) {
       layerPanel_->ShowMakerPreview(*shown);
       return;

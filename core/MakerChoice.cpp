@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/MakerRun.h"
+#include "platform/Exception.h"
 
 namespace {
 
@@ -32,12 +33,23 @@ const makers::MakerProfile* TMakerChoices::Chosen(const std::optional<std::strin
   return nullptr;
 }
 
+const makers::MakerProfile* TMakerChoices::ToRun(const std::optional<std::string>& maker) const {
+  if (!maker || maker->empty()) return nullptr;
+  const makers::MakerProfile* profile = Chosen(maker);
+  if (profile == nullptr) throw Exception(MissingMakerMessage(*maker));
+  return profile;
+}
+
 std::size_t TMakerChoices::IndexOf(const std::optional<std::string>& maker) const {
   const makers::MakerProfile* profile = Chosen(maker);
   if (profile == nullptr) return 0;
   for (std::size_t i = 1; i < choices_.size(); ++i)
     if (choices_[i].id == profile->id) return i;
   return 0;
+}
+
+std::string MissingMakerMessage(const std::string& id) {
+  return "找不到板厂：" + id + "（配置文件已删除或不可读），请重新选择板厂";
 }
 
 TMakerChoices LoadMakerChoices(const std::string& settingsFile) {

@@ -35,6 +35,10 @@ class TMakerChoices {
   // The profile a remembered choice names; null for the designed Execute, for nothing
   // chosen and for a maker whose profile is gone (the designed Execute stands then).
   const makers::MakerProfile* Chosen(const std::optional<std::string>& maker) const;
+  // The profile 执行 packs for: null for the designed Execute (nothing chosen, or its row);
+  // Exception with MissingMakerMessage for a maker whose profile is gone (deleted, or no
+  // longer readable), so that a run meant for a maker never renames the files in place.
+  const makers::MakerProfile* ToRun(const std::optional<std::string>& maker) const;
   // The drop-down's row for a remembered choice (0, the designed Execute, for the cases
   // Chosen answers null), and the choice a row stands for.
   std::size_t IndexOf(const std::optional<std::string>& maker) const;
@@ -44,6 +48,9 @@ class TMakerChoices {
   makers::ProfileCatalog catalog_;
   std::vector<TMakerChoice> choices_;
 };
+
+// "找不到板厂：<id>（配置文件已删除或不可读），请重新选择板厂"
+std::string MissingMakerMessage(const std::string& id);
 
 // The makers for the settings file's program: the shipped profiles with those of
 // MakerProfilesFolder(settingsFile) over them. Never fails.

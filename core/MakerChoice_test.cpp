@@ -14,6 +14,7 @@
 #include "core/testing/BoardFixtures.h"
 #include "kztools/kzStrTools.h"
 #include "makers/ShippedProfiles.h"
+#include "platform/Exception.h"
 #include "platform/FileSystem.h"
 #include "platform/testing/TempDir.h"
 #include "zip/ZipReader.h"
@@ -103,6 +104,22 @@ TEST(MakerChoice, ARememberedChoiceFindsItsRowAndAnUnknownOneFallsBackToTheDesig
       EXPECT_EQ(choices.IdAt(row), *c.remembered);
     }
   }
+
+  // 执行 runs the designed Execute only for the designed choice: a remembered maker whose
+  // profile is gone stops the run, and the panel says why, instead of renaming in place.
+  EXPECT_EQ(choices.ToRun(std::nullopt), nullptr);
+  EXPECT_EQ(choices.ToRun(""), nullptr);
+  EXPECT_EQ(choices.ToRun("oshpark"), choices.Find("oshpark"));
+  try {
+    choices.ToRun("gone");
+    ADD_FAILURE() << "a gone maker ran";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "找不到板厂：gone（配置文件已删除或不可读），请重新选择板厂");
+  }
+  const std::optional<TMakerPreview> gone = PreviewForChoice(choices, "gone", RequestFor("."));
+  ASSERT_TRUE(gone);
+  EXPECT_TRUE(gone->rows.empty());
+  EXPECT_EQ(gone->checks, std::vector<std::string>{MissingMakerMessage("gone")});
 }
 
 TEST(MakerChoice, TheChoiceIsKeptBesideTheOptionBlockOnlyOnceMade) {

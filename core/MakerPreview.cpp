@@ -18,7 +18,7 @@ namespace {
 const char kContactSheetFunction[] = "联系信息";
 
 // Every plain file of the folder in its sorted order: those the plan names with their
-// function and name, the others (no function known, so no maker takes them) left out.
+// function and name in the archive; the others, whose function is not known, as left out.
 std::vector<TMakerFileRow> RowsOf(const std::string& folder, const TMakerReport& report) {
   std::map<std::string, const makers::PlannedFile*> planned;
   for (const makers::PlannedFile& f : report.files) planned[f.file] = &f;
@@ -63,9 +63,14 @@ TMakerPreview PreviewForMaker(const makers::MakerProfile& profile, const TExecut
 
 std::optional<TMakerPreview> PreviewForChoice(const TMakerChoices& choices, const std::optional<std::string>& maker,
                                               const TExecuteRequest& request) {
+  if (!maker || maker->empty()) return std::nullopt;
   const makers::MakerProfile* profile = choices.Chosen(maker);
-  if (profile == nullptr) return std::nullopt;
-  TMakerPreview preview = PreviewForMaker(*profile, request);
+  TMakerPreview preview;
+  if (profile == nullptr) {
+    preview.checks = {MissingMakerMessage(*maker)};  // 执行 stops with this
+  } else {
+    preview = PreviewForMaker(*profile, request);
+  }
   preview.checks.insert(preview.checks.end(), choices.Checks().begin(), choices.Checks().end());
   return preview;
 }

@@ -34,6 +34,7 @@ struct TMakerPreview {
 TMakerPreview PreviewForMaker(const makers::MakerProfile& profile, const TExecuteRequest& request);
 
 // The panel's preview for a remembered choice: PreviewForMaker of the chosen maker, with the
-// profiles that could not be read said after its checks; nothing for the designed Execute.
+// profiles that could not be read said after its checks; for a maker whose profile is gone,
+// MissingMakerMessage and no rows; nothing for the designed Execute.
 std::optional<TMakerPreview> PreviewForChoice(const TMakerChoices& choices, const std::optional<std::string>& maker,
                                               const TExecuteRequest& request);

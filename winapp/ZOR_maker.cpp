@@ -13,7 +13,7 @@ const TMakerChoices& TfrmZOR::Makers() {
 
 const makers::MakerProfile* TfrmZOR::ChosenMaker() {
   if (!maker_ || maker_->empty()) return nullptr;
-  return Makers().Chosen(maker_);
+  return Makers().ToRun(maker_);
 }
 
 void TfrmZOR::ChooseMaker(std::size_t index) {
@@ -29,7 +29,7 @@ void TfrmZOR::FocusMakerRow() {
 }
 
 void TfrmZOR::ShowPanelPreview(const TLayerPreview* preview) {
-  if (preview != nullptr && ChosenMaker() != nullptr) {
+  if (preview != nullptr && maker_ && !maker_->empty()) {
     if (const std::optional<TMakerPreview> shown = PreviewForChoice(Makers(), maker_, Request())) {
       layerPanel_->ShowMakerPreview(*shown);
       return;
