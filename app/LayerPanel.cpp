@@ -23,6 +23,7 @@ constexpr TPanelSize kWanted{560, 523}, kSmallest{300, 240};
 
 TLayerPanel::TLayerPanel(QWidget* owner)
     : QWidget(owner, Qt::Tool),
+      makerRow_(new TMakerRow(this)),
       recognition_(new QCheckBox(U(kRecognitionCaption), this)),
       layers_(new QTreeWidget(this)),
       warnings_(new QListWidget(this)),
@@ -34,6 +35,7 @@ TLayerPanel::TLayerPanel(QWidget* owner)
   layers_->setRootIsDecorated(false);
   layers_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   auto* column = new QVBoxLayout(this);
+  column->addWidget(makerRow_);
   column->addWidget(recognition_);
   column->addWidget(layers_, 3);
   column->addWidget(new QLabel(U(kChecksCaption), this));
@@ -82,6 +84,7 @@ void TLayerPanel::keyPressEvent(QKeyEvent* event) {
 }
 
 void TLayerPanel::ShowPreview(const TLayerPreview* preview) {
+  ShowDesignedColumns(layers_);
   layers_->clear();
   warnings_->clear();
   if (preview == nullptr) return;
@@ -95,3 +98,5 @@ void TLayerPanel::ShowPreview(const TLayerPreview* preview) {
   for (const std::string& warning : preview->checks) warnings_->addItem(U(warning));
   if (preview->checks.empty()) warnings_->addItem(U(kNoWarnings));
 }
+
+void TLayerPanel::ShowMakerPreview(const TMakerPreview& preview) { ShowMakerRows(layers_, warnings_, preview); }

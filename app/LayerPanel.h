@@ -10,7 +10,9 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include "app/MakerRow.h"
 #include "core/LayerPreview.h"
+#include "core/MakerPreview.h"
 #include "core/PanelPlacement.h"
 
 class TLayerPanel : public QWidget {
@@ -21,6 +23,9 @@ class TLayerPanel : public QWidget {
 
   // Shows preview (nothing chosen when null).
   void ShowPreview(const TLayerPreview* preview);
+  // Shows the files as the chosen maker's archive takes them, with the maker's checks.
+  void ShowMakerPreview(const TMakerPreview& preview);
+  TMakerRow* MakerRow() const { return makerRow_; }
   QCheckBox* RecognitionBox() const { return recognition_; }
   QTreeWidget* Layers() const { return layers_; }
   QListWidget* Warnings() const { return warnings_; }
@@ -44,6 +49,7 @@ class TLayerPanel : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  TMakerRow* makerRow_;
   QCheckBox* recognition_;
   QTreeWidget* layers_;
   QListWidget* warnings_;

@@ -8,6 +8,7 @@
 #include "app/ProgressLine.h"
 #include "app/ZOR_form.h"
 #include "core/Execute.h"
+#include "core/MakerChoiceRun.h"
 #include "core/SettingsRequest.h"
 #include "platform/UiHooks.h"
 
@@ -22,13 +23,13 @@ TExecuteRequest TfrmZOR::Request() const {
 void TfrmZOR::Execute() {
   TExecuteRequest request = Request();
   workingFolder_ = WorkingFolderOf(request.folder);
-  TExecuteReport report;
+  std::vector<std::string> lines;
   {
     TProgressLine progress(Bevel1);  // a bar only while the archive is written
     request.progress = [&progress](int percent) { progress.Show(percent); };
-    Executor1.Run(request, report);
+    lines = RunChosenExecute(Executor1, ChosenMaker(), request);
   }
-  platform::ShowMessage(ResultText(report.messages));
+  platform::ShowMessage(ResultText(lines));
 }
 
 QStringList TfrmZOR::MemoLines() const {

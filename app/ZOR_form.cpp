@@ -189,7 +189,7 @@ void TfrmZOR::RefreshPreview() {
   if (!folder.empty()) preview = PreviewLayers(Request());  // the Execute the button would run now
   const TLayerPreview* shown = preview ? &*preview : nullptr;
   ShowLayerMarks(chkLayers, shown);
-  if (layerPanel_ != nullptr) layerPanel_->ShowPreview(shown);
+  if (layerPanel_ != nullptr) ShowPanelPreview(shown);
 }
 
 QRect TfrmZOR::PanelPlace() const {
@@ -236,6 +236,7 @@ TLayerPanel* TfrmZOR::OpenLayerPanel(bool activate) {
     layerPanel_ = new TLayerPanel(this);
     layerPanel_->RecognitionBox()->setChecked(RecognitionMode());
     connect(layerPanel_, &TLayerPanel::RecognitionToggled, this, &TfrmZOR::SetRecognitionMode);
+    ConnectMakerRow();
   }
   layerPanel_->Open(PanelPlace(), activate);
   RefreshPreview();

@@ -25,6 +25,7 @@
 #include "app/ShellComboBox.h"
 #include "core/ExecuteRequest.h"
 #include "core/Executor.h"
+#include "core/MakerChoice.h"
 #include "core/RunState.h"
 #include "core/ScreenRect.h"
 #include "core/Settings.h"
@@ -81,6 +82,12 @@ class TfrmZOR : public QWidget {
   TLayerPanel* OpenLayerPanel(bool activate = true);
   bool RecognitionMode() const { return recognise_.value_or(false); }
   void SetRecognitionMode(bool on);
+  // The board maker 执行 packs for (ZOR_maker.cpp): the choices, the remembered one (null
+  // for the designed Execute; Exception when its profile is gone), and the user's choice of
+  // the row of index.
+  const TMakerChoices& Makers();
+  const makers::MakerProfile* ChosenMaker();
+  void ChooseMaker(std::size_t index);
 
  public slots:
   void edtGenerateClick();
@@ -109,6 +116,9 @@ class TfrmZOR : public QWidget {
   void LoadSettings();
   void SaveSettings();
   void Execute();
+  // The panel's rows and checks for the choice: the maker's preview, or preview as designed.
+  void ShowPanelPreview(const TLayerPreview* preview);
+  void ConnectMakerRow();
   // The request that the controls describe, and the choices to remember.
   TExecuteRequest Request() const;
   TSettings CurrentSettings() const;
@@ -132,6 +142,10 @@ class TfrmZOR : public QWidget {
   // The place and the panel's state the settings file had (nothing when it had none).
   std::optional<TScreenRect> rememberedPlace_;
   std::optional<bool> rememberedPanel_;
+  // Nothing until chosen or loaded: then nothing of it is saved. The makers are read when
+  // first asked for, so the designed Execute never reads a profile.
+  std::optional<std::string> maker_;
+  std::optional<TMakerChoices> makers_;
   bool shown_ = false;  // the first show has happened
   QTimer* previewTimer_ = nullptr;
   TLayerPanel* layerPanel_ = nullptr;

@@ -4,16 +4,11 @@
 
 #include "cli/CliRun.h"
 #include "cli/JsonReport.h"
-#include "core/MakerRun.h"
-#include "makers/ProfileCatalog.h"
+#include "core/MakerChoice.h"
+#include "core/MakerChoiceRun.h"
+#include "core/MakerReportLines.h"
 
 namespace {
-
-const char kLeftOut[] = "（不放入压缩包）";
-
-makers::ProfileCatalog CatalogFor(const std::string& settingsFile) {
-  return makers::LoadProfiles(MakerProfilesFolder(settingsFile));
-}
 
 std::string JsonOf(const TMakerReport& report, bool planned, const std::optional<std::string>& error) {
   std::string out = "{\"maker\": " + JsonString(report.maker) + ", \"board\": " + JsonString(report.board) +
@@ -32,39 +27,27 @@ std::string JsonOf(const TMakerReport& report, bool planned, const std::optional
   return out;
 }
 
-void PrintPlan(const TMakerReport& report, std::ostream& out) {
-  for (const makers::PlannedFile& f : report.files)
-    out << f.file << " -> " << (f.archiveName.empty() ? kLeftOut : f.archiveName) << "\n";
-  if (report.contactSheet) out << "Contect.txt -> Contect.txt\n";
-  for (const makers::DrillMerge& m : report.merges) {
-    out << m.archiveName << "：合并";
-    for (std::size_t i = 0; i < m.files.size(); ++i) out << (i ? "、" : " ") << m.files[i];
-    out << "\n";
-  }
-  for (const std::string& w : report.warnings) out << w << "\n";
-  out << "压缩文件名：" << report.archiveName << "\n";
+void PrintLines(const std::vector<std::string>& lines, std::ostream& out) {
+  for (const std::string& line : lines) out << line << "\n";
 }
 
 }  // namespace
 
 int ListMakers(const std::string& settingsFile, std::ostream& out, std::ostream& err) {
-  const makers::ProfileCatalog catalog = CatalogFor(settingsFile);
-  for (const makers::MakerProfile& p : catalog.profiles) out << p.id << "  " << p.maker << "  " << p.title << "\n";
-  for (const std::string& e : catalog.errors) err << e << "\n";
-  return catalog.errors.empty() ? kExitDone : kExitLayerMessages;
+  const TMakerChoices makers = LoadMakerChoices(settingsFile);
+  for (const makers::MakerProfile& p : makers.Profiles()) out << p.id << "  " << p.maker << "  " << p.title << "\n";
+  PrintLines(makers.Checks(), err);
+  return makers.Checks().empty() ? kExitDone : kExitLayerMessages;
 }
 
 int RunMakerCli(const TCliOptions& options, const TExecuteRequest& request, const std::string& settingsFile,
                 std::ostream& out, std::ostream& err) {
-  const makers::ProfileCatalog catalog = CatalogFor(settingsFile);
-  const makers::MakerProfile* profile = catalog.Find(*options.maker);
+  const TMakerChoices makers = LoadMakerChoices(settingsFile);
+  const makers::MakerProfile* profile = makers.Find(*options.maker);
   if (!profile) throw EUsageError("未知的板厂：" + *options.maker + "（--list-makers 列出可选的板厂）");
-  TMakerRequest maker;
-  maker.folder = request.folder;
+  TMakerRequest maker = MakerRequestOf(request);
   maker.board = options.board.value_or("");
   maker.outputFolder = options.output.value_or("");
-  maker.contact = request.contact;
-  maker.clock = request.clock;
   TMakerReport report;
   std::optional<std::string> error;
   try {
@@ -81,9 +64,9 @@ int RunMakerCli(const TCliOptions& options, const TExecuteRequest& request, cons
   } else if (error) {
     err << *error << "\n";
   } else if (options.plan) {
-    PrintPlan(report, out);
+    PrintLines(MakerPlanLines(report), out);
   } else {
-    for (const std::string& line : report.messages) out << line << "\n";
+    PrintLines(MakerRunLines(report), out);
   }
   if (error) return kExitError;
   return report.warnings.empty() ? kExitDone : kExitLayerMessages;

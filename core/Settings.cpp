@@ -13,6 +13,7 @@ const char kRootKey[] = "Option";
 const char kExtrasKey[] = "Tavelo";
 const char kRecognise[] = "Recognise";
 const char kLayerPanel[] = "LayerPanel";
+const char kMaker[] = "Maker";
 // The window's place, one whole number each.
 const char* const kPlaceNames[] = {"Left", "Top", "Width", "Height"};
 
@@ -57,17 +58,19 @@ void ReadExtras(TKZIniFile& ini, TSettings& s) {
   s.recognise = ReadOptionalBool(ini, kRecognise);
   s.window = ReadPlace(ini);
   s.layerPanel = ReadOptionalBool(ini, kLayerPanel);
+  if (std::string maker; ini.TryReadValue(kMaker, maker)) s.maker = ReadText(ini, kMaker);
   ini.CloseSubKey();
 }
 
 void WriteExtras(TKZIniFile& ini, const TSettings& s) {
-  if (!s.recognise && !s.window && !s.layerPanel) return;
+  if (!s.recognise && !s.window && !s.layerPanel && !s.maker) return;
   ini.OpenRootKey(kExtrasKey);
   ini.OpenFirstSubKey();
   if (!ini.SubKeyOpened()) ini.AddSubKey();
   if (s.recognise) ini.WriteBool(kRecognise, *s.recognise);
   if (s.window) WritePlace(ini, *s.window);
   if (s.layerPanel) ini.WriteBool(kLayerPanel, *s.layerPanel);
+  if (s.maker) WriteText(ini, kMaker, *s.maker);
   ini.CloseSubKey();
 }
 

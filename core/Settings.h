@@ -27,6 +27,9 @@ struct TSettings {
   // recorded, and then nothing of them is written. A place that cannot be read is nothing.
   std::optional<TScreenRect> window;
   std::optional<bool> layerPanel;
+  // The board maker 执行 packs for (a profile's id; empty for the designed Execute): nothing
+  // until a choice was made, and then nothing of it is written.
+  std::optional<std::string> maker;
 };
 
 // The settings file of an executable: its path with the extension replaced by ".ini".

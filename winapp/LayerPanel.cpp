@@ -30,7 +30,7 @@ constexpr int kSmallestClientWidth = 300, kSmallestClientHeight = 240;
 constexpr int kMargin = 8, kBoxHeight = 20, kLabelHeight = 20;
 constexpr int kButtonWidth = 75, kButtonHeight = 25;  // as the main window's buttons
 // IDCANCEL: Escape, through the dialog navigation, closes the panel as 关闭 does.
-constexpr int kRecognitionId = 1, kLayersId = 2, kWarningsId = 3, kCloseId = IDCANCEL;
+constexpr int kRecognitionId = 1, kLayersId = 2, kWarningsId = 3, kMakerId = 4, kCloseId = IDCANCEL;
 constexpr int kColumnCount = 4;
 
 TPanelSize FrameFor(int clientWidth, int clientHeight) {
@@ -48,6 +48,7 @@ TLayerPanel::TLayerPanel(HWND owner, HFONT font, TEvents events)
   panel_ = CreateWindowExW(kPanelExStyle, kPanelClass, Widen(kLayerPanelTitle).c_str(), kPanelStyle, CW_USEDEFAULT,
                            CW_USEDEFAULT, outer.width, outer.height, owner, nullptr, GetModuleHandleW(nullptr), this);
   if (panel_ == nullptr) throw Exception("Cannot create the layer panel.");
+  makerRow_ = std::make_unique<TMakerRow>(panel_, font_, kMakerId);
   // Created in tab order: the switch, the layers, the checks, 关闭.
   recognition_ = MakeChild(L"BUTTON", Widen(kRecognitionCaption).c_str(), WS_TABSTOP | BS_AUTOCHECKBOX, 0,
                            kRecognitionId);
@@ -100,10 +101,11 @@ void TLayerPanel::LayOut() {
   // 关闭 in the bottom right corner; of what is left below the switch, three quarters for
   // the layers and the rest for the checks.
   const int buttonTop = client.bottom - kMargin - kButtonHeight;
-  const int listsTop = kMargin + kBoxHeight + kMargin;
+  const int switchTop = kMargin + makerRow_->LayOut(kMargin, kMargin, width) + kMargin / 2;
+  const int listsTop = switchTop + kBoxHeight + kMargin;
   const int lists = buttonTop - kMargin - listsTop - kLabelHeight;
   const int layersHeight = lists * 3 / 4;
-  MoveWindow(recognition_, kMargin, kMargin, width, kBoxHeight, FALSE);
+  MoveWindow(recognition_, kMargin, switchTop, width, kBoxHeight, FALSE);
   MoveWindow(layers_, kMargin, listsTop, width, layersHeight, FALSE);
   MoveWindow(checksLabel_, kMargin, listsTop + layersHeight + 4, width, kLabelHeight - 4, FALSE);
   const int warningsTop = listsTop + layersHeight + kLabelHeight;
@@ -137,6 +139,10 @@ void TLayerPanel::Close() {
 
 void TLayerPanel::ShowPreview(const TLayerPreview* preview) {
   SendMessageW(layers_, WM_SETREDRAW, FALSE, 0);
+  if (ColumnCount(layers_) != kColumnCount) {  // a maker's columns were shown
+    RemoveColumns(layers_);
+    CreateColumns();
+  }
   ListView_DeleteAllItems(layers_);
   std::wstring checks;
   if (preview != nullptr) {
@@ -161,6 +167,11 @@ void TLayerPanel::ShowPreview(const TLayerPreview* preview) {
   RedrawWhole();
 }
 
+void TLayerPanel::ShowMakerPreview(const TMakerPreview& preview) {
+  ShowMakerRows(layers_, warnings_, preview);
+  RedrawWhole();
+}
+
 void TLayerPanel::ShowRecognition(bool on) { SetTicked(recognition_, on); }
 
 LRESULT TLayerPanel::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
@@ -180,6 +191,8 @@ LRESULT TLayerPanel::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       if (LOWORD(wp) == kRecognitionId && HIWORD(wp) == BN_CLICKED && events_.recognitionSwitched)
         events_.recognitionSwitched(Ticked(recognition_));
       if (LOWORD(wp) == kCloseId && HIWORD(wp) == BN_CLICKED) Close();
+      if (LOWORD(wp) == kMakerId && HIWORD(wp) == CBN_SELCHANGE && events_.makerChosen)
+        events_.makerChosen(makerRow_->Selected());
       return 0;
     case WM_SETCURSOR:
       if (ClaimCursorWhenBusy()) return TRUE;

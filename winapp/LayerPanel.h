@@ -6,10 +6,14 @@
 
 #include "platform/win32/WinApi.h"
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 
 #include "core/LayerPreview.h"
+#include "core/MakerPreview.h"
 #include "core/PanelPlacement.h"
+#include "winapp/MakerRow.h"
 
 namespace winapp {
 
@@ -18,6 +22,7 @@ class TLayerPanel {
   struct TEvents {
     std::function<void(bool)> recognitionSwitched;  // the user ticked or unticked the switch
     std::function<void()> activated;                // the panel became the active window
+    std::function<void(std::size_t)> makerChosen;   // the user chose the maker row of index
   };
 
   // Creates the panel hidden, owned by owner: it stays above owner and goes with it.
@@ -42,6 +47,9 @@ class TLayerPanel {
   void Open(const TScreenRect& at, bool activate);
   // Fills the rows and the checks from preview; null (no folder chosen) empties them.
   void ShowPreview(const TLayerPreview* preview);
+  // Fills the list with the files as the chosen maker's archive takes them, and its checks.
+  void ShowMakerPreview(const TMakerPreview& preview);
+  TMakerRow& MakerRow() const { return *makerRow_; }
   // Sets the switch as the window's mode is, without reporting it as the user's choice.
   void ShowRecognition(bool on);
 
@@ -59,6 +67,7 @@ class TLayerPanel {
   HFONT font_;
   TEvents events_;
   HWND panel_ = nullptr;
+  std::unique_ptr<TMakerRow> makerRow_;
   HWND recognition_ = nullptr;
   HWND layers_ = nullptr;
   HWND checksLabel_ = nullptr;

@@ -1,6 +1,7 @@
 // Execute from the window: the controls fill the request, the core runs it, and the window
 // shows the result report (or, through Guarded, the error box).
 #include "core/Execute.h"
+#include "core/MakerChoiceRun.h"
 #include "core/SettingsRequest.h"
 #include "platform/UiHooks.h"
 #include "winapp/MemoLines.h"
@@ -24,13 +25,13 @@ std::vector<std::string> TfrmZOR::MemoLines() const {
 void TfrmZOR::Execute() {
   TExecuteRequest request = Request();
   workingFolder_ = WorkingFolderOf(request.folder);
-  TExecuteReport report;
+  std::vector<std::string> lines;
   {
     TProgressLine progress(Bevel1, kBevelBoxHeight);  // a bar only while the archive is written
     request.progress = [&progress](int percent) { progress.Show(percent); };
-    Executor1.Run(request, report);
+    lines = RunChosenExecute(Executor1, ChosenMaker(), request);
   }
-  platform::ShowMessage(ResultText(report.messages));
+  platform::ShowMessage(ResultText(lines));
 }
 
 }  // namespace winapp

@@ -35,6 +35,8 @@ constexpr int kCheckBoxHeight = 17;
 constexpr int kGenerateId = 100, kCloseId = 101;
 // The command that opens the layer panel (F2 and the layer box's context menu).
 constexpr int kLayerPanelId = 102;
+// Alt+B: the focus to the panel's maker row.
+constexpr int kMakerRowKeyId = 103;
 constexpr UINT_PTR kPreviewTimer = 1;
 // One refresh for a burst of keystrokes in the folder box or of ticks.
 constexpr UINT kPreviewDelayMilliseconds = 150;
@@ -257,8 +259,8 @@ void TfrmZOR::LayOut() {
 }
 
 void TfrmZOR::CreatePreview() {
-  ACCEL f2{FVIRTKEY, VK_F2, kLayerPanelId};
-  keys_.reset(CreateAcceleratorTableW(&f2, 1));
+  ACCEL keys[] = {{FVIRTKEY, VK_F2, kLayerPanelId}, {FVIRTKEY | FALT, 'B', kMakerRowKeyId}};
+  keys_.reset(CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys))));
   layerTips_ = std::make_unique<TLayerTips>(frmZOR_, chkLayers);
 }
 
@@ -272,7 +274,7 @@ void TfrmZOR::RefreshPreview() {
   if (!folder.empty()) preview = PreviewLayers(Request());  // the Execute the button would run now
   const TLayerPreview* shown = preview ? &*preview : nullptr;
   layerTips_->Show(shown);
-  if (layerPanel_ != nullptr) layerPanel_->ShowPreview(shown);
+  if (layerPanel_ != nullptr) ShowPanelPreview(shown);
 }
 
 TScreenRect TfrmZOR::Buttons() const {
@@ -299,7 +301,9 @@ TLayerPanel& TfrmZOR::OpenLayerPanel(bool activate) {
     TLayerPanel::TEvents events;
     events.recognitionSwitched = [this](bool on) { SetRecognitionMode(on); };
     events.activated = [this] { SchedulePreview(); };
+    events.makerChosen = [this](std::size_t index) { Guarded([this, index] { ChooseMaker(index); }); };
     layerPanel_ = std::make_unique<TLayerPanel>(frmZOR_, font_.get(), std::move(events));
+    layerPanel_->MakerRow().SetChoices(Makers(), Makers().IndexOf(maker_));
   }
   layerPanel_->ShowRecognition(RecognitionMode());
   Guarded([this] { RefreshPreview(); });
@@ -320,6 +324,7 @@ void TfrmZOR::OnCommand(WPARAM wp, LPARAM lp) {
   if (code == BN_CLICKED && id == kCloseId) edtCloseClick();
   // From the menu (code 0) or the key table (code 1); ignored during a run.
   if (id == kLayerPanelId && lp == 0 && !runState_.Busy()) OpenLayerPanel();
+  if (id == kMakerRowKeyId && lp == 0) FocusMakerRow();
   const HWND from = reinterpret_cast<HWND>(lp);
   // The checks judge the archive's name too.
   if (code == EN_CHANGE && (from == edtPath->Handle() || from == edtPerson)) SchedulePreview();

@@ -17,6 +17,7 @@
 #include "core/ExecuteRequest.h"
 #include "core/Executor.h"
 #include "core/LayerCodes.h"
+#include "core/MakerChoice.h"
 #include "core/RunState.h"
 #include "core/ScreenRect.h"
 #include "core/Settings.h"
@@ -93,7 +94,13 @@ class TfrmZOR {
   // Recognition mode: saved outside the "Option" block, as the Qt window saves it.
   bool RecognitionMode() const { return recognise_.value_or(false); }
   void SetRecognitionMode(bool on);
-  // The window's keys (F2) for the message loop to translate.
+  // The board maker 执行 packs for (ZOR_maker.cpp): the choices, the remembered one (null
+  // for the designed Execute; Exception when its profile is gone), and the user's choice of
+  // the row of index.
+  const TMakerChoices& Makers();
+  const makers::MakerProfile* ChosenMaker();
+  void ChooseMaker(std::size_t index);
+  // The window's keys (F2, and Alt+B for the panel's maker row) for the message loop to translate.
   HACCEL Keys() const { return keys_.get(); }
 
  private:
@@ -132,6 +139,10 @@ class TfrmZOR {
   void LoadSettings();
   void SaveSettings();
   void Execute();
+  // The panel's rows and checks for the choice: the maker's preview, or preview as designed.
+  void ShowPanelPreview(const TLayerPreview* preview);
+  // Alt+B while the panel is the active window: the focus to its maker row.
+  void FocusMakerRow();
   TExecuteRequest Request() const;
   TSettings CurrentSettings() const;
   // Runs a handler's body; an error ends it and is shown in the error box.
@@ -152,6 +163,10 @@ class TfrmZOR {
   // The place and the panel's state the settings file had (nothing when it had none).
   std::optional<TScreenRect> rememberedPlace_;
   std::optional<bool> rememberedPanel_;
+  // Nothing until chosen or loaded: then nothing of it is saved. The makers are read when
+  // first asked for, so the designed Execute never reads a profile.
+  std::optional<std::string> maker_;
+  std::optional<TMakerChoices> makers_;
   TAccelHandle keys_;
   std::unique_ptr<TLayerTips> layerTips_;
   std::unique_ptr<TLayerPanel> layerPanel_;

@@ -1,0 +1,37 @@
+// The board maker 执行 packs for, from the window: the panel's maker row, the preview it
+// asks for and the choice remembered beside the settings. The designed Execute (the first
+// row, and the choice until one is made) leaves the window as it always was.
+#include "app/ZOR_form.h"
+#include "core/MakerPreview.h"
+
+const TMakerChoices& TfrmZOR::Makers() {
+  if (!makers_) makers_.emplace(LoadMakerChoices(settingsLocation_.file));
+  return *makers_;
+}
+
+const makers::MakerProfile* TfrmZOR::ChosenMaker() {
+  if (!maker_ || maker_->empty()) return nullptr;
+  return Makers().ToRun(maker_);
+}
+
+void TfrmZOR::ChooseMaker(std::size_t index) {
+  maker_ = Makers().IdAt(index);
+  if (layerPanel_ != nullptr && layerPanel_->MakerRow()->Choices()->currentIndex() != static_cast<int>(index))
+    layerPanel_->MakerRow()->SetChoices(Makers(), index);
+  RefreshPreview();
+}
+
+void TfrmZOR::ConnectMakerRow() {
+  layerPanel_->MakerRow()->SetChoices(Makers(), Makers().IndexOf(maker_));
+  connect(layerPanel_->MakerRow(), &TMakerRow::Chosen, this, &TfrmZOR::ChooseMaker);
+}
+
+void TfrmZOR::ShowPanelPreview(const TLayerPreview* preview) {
+  if (preview != nullptr && maker_ && !maker_->empty()) {
+    if (const std::optional<TMakerPreview> shown = PreviewForChoice(Makers(), maker_, Request())) {
+      layerPanel_->ShowMakerPreview(*shown);
+      return;
+    }
+  }
+  layerPanel_->ShowPreview(preview);
+}

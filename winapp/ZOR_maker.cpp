@@ -1,0 +1,41 @@
+// The board maker 执行 packs for, from the Windows window: the panel's maker row, the
+// preview it asks for and the choice remembered beside the settings. The designed Execute
+// (the first row, and the choice until one is made) leaves the window as it always was.
+#include "core/MakerPreview.h"
+#include "winapp/ZOR_form.h"
+
+namespace winapp {
+
+const TMakerChoices& TfrmZOR::Makers() {
+  if (!makers_) makers_.emplace(LoadMakerChoices(settingsLocation_.file));
+  return *makers_;
+}
+
+const makers::MakerProfile* TfrmZOR::ChosenMaker() {
+  if (!maker_ || maker_->empty()) return nullptr;
+  return Makers().ToRun(maker_);
+}
+
+void TfrmZOR::ChooseMaker(std::size_t index) {
+  maker_ = Makers().IdAt(index);
+  if (layerPanel_ != nullptr && layerPanel_->MakerRow().Selected() != index)
+    layerPanel_->MakerRow().SetChoices(Makers(), index);
+  RefreshPreview();
+}
+
+void TfrmZOR::FocusMakerRow() {
+  if (layerPanel_ != nullptr && layerPanel_->IsOpen() && GetActiveWindow() == layerPanel_->Handle())
+    SetFocus(layerPanel_->MakerRow().Choices());
+}
+
+void TfrmZOR::ShowPanelPreview(const TLayerPreview* preview) {
+  if (preview != nullptr && maker_ && !maker_->empty()) {
+    if (const std::optional<TMakerPreview> shown = PreviewForChoice(Makers(), maker_, Request())) {
+      layerPanel_->ShowMakerPreview(*shown);
+      return;
+    }
+  }
+  layerPanel_->ShowPreview(preview);
+}
+
+}  // namespace winapp
