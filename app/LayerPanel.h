@@ -10,6 +10,10 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <optional>
+#include <string>
+
+#include "app/BoardPicturePane.h"
 #include "core/LayerPreview.h"
 #include "core/PanelPlacement.h"
 
@@ -25,6 +29,11 @@ class TLayerPanel : public QWidget {
   QTreeWidget* Layers() const { return layers_; }
   QListWidget* Warnings() const { return warnings_; }
   QPushButton* CloseButton() const { return close_; }
+  TBoardPicturePane* PicturePane() const { return pictures_; }
+
+  // Has the board of folder drawn as preview shows it (after ShowPreview): the board, or
+  // the chosen row's layer alone; its geometry checks join the checks when they come.
+  void ShowBoard(const std::string& folder, const TLayerPreview* preview);
 
   // Open from Open until closed (by 关闭, Escape or the title bar), also while the owner
   // is minimised.
@@ -44,9 +53,22 @@ class TLayerPanel : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The pictures beside the column of lists; the panel grows to the right for them.
+  void AddPicturePane(QLayout* column);
+  // The board, or the chosen row's layer, asked of the pane for the folder shown.
+  void AskForPictures();
+  void ShowChecksWithTheBoards();
+  // The chosen row's layer, kept while the rows are filled anew.
+  void ChoiceChanged();
+  void ChooseAgain();
+
   QCheckBox* recognition_;
   QTreeWidget* layers_;
   QListWidget* warnings_;
   QPushButton* close_;
+  TBoardPicturePane* pictures_ = nullptr;
+  std::string boardFolder_;
+  QString chosenCode_;  // the layer of the chosen row; empty for none
+  std::optional<TLayerPreview> boardPreview_;  // as last shown: the rows and checks the pictures go with
   bool open_ = false;
 };
