@@ -110,6 +110,7 @@ void TLayerPanel::AddPicturePane(QLayout* column) {
 }
 
 void TLayerPanel::ShowBoard(const std::string& folder, const TLayerPreview* preview) {
+  if (folder != boardFolder_) chosenCode_.clear();  // another board: its pictures first
   boardFolder_ = folder;
   boardPreview_.reset();
   if (preview != nullptr) boardPreview_ = *preview;
