@@ -7,9 +7,13 @@
 #include "platform/win32/WinApi.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "core/LayerPreview.h"
 #include "core/PanelPlacement.h"
+#include "winapp/BoardPicturePane.h"
 
 namespace winapp {
 
@@ -31,6 +35,7 @@ class TLayerPanel {
   HWND Layers() const { return layers_; }      // a report list view, one row per layer
   HWND Warnings() const { return warnings_; }  // a read-only edit, one warning a line
   HWND CloseButton() const { return close_; }
+  TBoardPicturePane& PicturePane() const { return *pictures_; }
 
   // Open from Open until closed (by 关闭, Escape or Alt+F4), also while the owner is minimised.
   bool IsOpen() const { return open_; }
@@ -44,6 +49,9 @@ class TLayerPanel {
   void ShowPreview(const TLayerPreview* preview);
   // Sets the switch as the window's mode is, without reporting it as the user's choice.
   void ShowRecognition(bool on);
+  // Has the board of folder drawn as preview shows it (after ShowPreview): the board, or the
+  // chosen row's layer alone; its geometry checks join the checks when they come.
+  void ShowBoard(const std::string& folder, const TLayerPreview* preview);
 
  private:
   static LRESULT CALLBACK PanelProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
@@ -54,6 +62,21 @@ class TLayerPanel {
   void Close();
   // Every part again, the children included: a change of rows must leave nothing behind.
   void RedrawWhole();
+  // The pictures to the right of the lists; the panel grows to the right for them.
+  void CreatePicturePane();
+  int ListsWidth(int clientWidth) const;
+  void PlacePictures(const RECT& client, int buttonTop);
+  // The board, or the chosen row's layer, asked of the pane for the folder shown.
+  void AskForPictures();
+  // Closed, the panel drew nothing: opened again, it draws what it was last shown.
+  void DrawPicturesOnOpening();
+  void ShowChecksWithTheBoards();
+  // True for a change of the chosen row in the layer list.
+  bool ChoiceChanged(const NMHDR* note) const;
+  // The chosen row's layer, kept while the rows are filled anew.
+  void TakeChoice();
+  void ConfirmNoChoice();
+  void ChooseAgain();
 
   HWND owner_;
   HFONT font_;
@@ -64,6 +87,11 @@ class TLayerPanel {
   HWND checksLabel_ = nullptr;
   HWND warnings_ = nullptr;
   HWND close_ = nullptr;
+  std::unique_ptr<TBoardPicturePane> pictures_;
+  std::string boardFolder_;
+  std::string chosenCode_;  // the layer of the chosen row; empty for none
+  bool choosing_ = false;   // ChooseAgain is choosing the row
+  std::optional<TLayerPreview> boardPreview_;  // as last shown: the rows and checks the pictures go with
   bool open_ = false;
 };
 
