@@ -91,7 +91,7 @@ TBoardPicturePane::TBoardPicturePane(QWidget* parent)
   // and not at all once the pane is gone.
   worker_ = std::make_unique<TBoardViewWorker>([this](TBoardViewResult result) {
     auto kept = std::make_shared<TBoardViewResult>(std::move(result));
-    QMetaObject::invokeMethod(this, [this, kept] { Receive(*kept); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, kept] { Receive(std::move(*kept)); }, Qt::QueuedConnection);
   });
 }
 
@@ -105,10 +105,10 @@ void TBoardPicturePane::Show(TBoardViewRequest request) {
   status_->setText(QString::fromUtf8(kDrawingNote));
 }
 
-void TBoardPicturePane::Receive(const TBoardViewResult& result) {
+void TBoardPicturePane::Receive(TBoardViewResult result) {
   if (!worker_->IsNewest(result.ticket)) return;  // a newer request is on its way
   drawing_ = false;
-  shown_ = result.view;
+  shown_ = std::move(result.view);
   static_cast<TPictureStrip*>(pictures_)->SetView(shown_);
   status_->clear();
   QStringList lines;

@@ -32,7 +32,7 @@ class TBoardPicturePane : public QWidget {
   void ViewShown();
 
  private:
-  void Receive(const TBoardViewResult& result);
+  void Receive(TBoardViewResult result);
 
   QWidget* pictures_;
   QLabel* status_;

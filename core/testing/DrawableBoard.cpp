@@ -40,7 +40,8 @@ std::string WriteLargeBoard(const platform::testing::TempDir& dir, const std::st
   // A zigzag of short tracks across the board, row after row.
   for (long step = 0; copper.size() < bytes; ++step) {
     const long x = 1000000 + (step % 380) * 100000, y = 1000000 + (step / 380 % 280) * 100000;
-    copper += "X" + std::to_string(x) + "Y" + std::to_string(y) + (step % 2 == 0 ? "D02*\n" : "D01*\n");
+    copper.append("X").append(std::to_string(x)).append("Y").append(std::to_string(y));
+    copper.append(step % 2 == 0 ? "D02*\n" : "D01*\n");
   }
   copper += "M02*\n";
   dir.Write(name + "/large.GTL", copper);
