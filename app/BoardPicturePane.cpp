@@ -105,6 +105,12 @@ void TBoardPicturePane::Show(TBoardViewRequest request) {
   status_->setText(QString::fromUtf8(kDrawingNote));
 }
 
+void TBoardPicturePane::Forget() {
+  shown_ = TBoardView{};
+  static_cast<TPictureStrip*>(pictures_)->SetView(shown_);
+  facts_->clear();
+}
+
 void TBoardPicturePane::Receive(TBoardViewResult result) {
   if (!worker_->IsNewest(result.ticket)) return;  // a newer request is on its way
   drawing_ = false;

@@ -20,6 +20,9 @@ class TBoardPicturePane : public QWidget {
 
   // Asks for request to be drawn; what is shown stays until the drawing comes back.
   void Show(TBoardViewRequest request);
+  // Shows nothing until the next view comes (another folder: the last one's pictures,
+  // facts and checks would mislead).
+  void Forget();
   // True from Show until its view is shown.
   bool Drawing() const { return drawing_; }
   const TBoardView& Shown() const { return shown_; }

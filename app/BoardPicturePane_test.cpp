@@ -88,6 +88,12 @@ TEST_F(WindowTest, ThePanelShowsBothSidesAndTheFactsAndAChosenRowAlone) {
   // No row chosen: the board again.
   panel->Layers()->clearSelection();
   EXPECT_TRUE(ServeUntil([pane] { return !pane->Drawing() && pane->Shown().pictures.size() == 2; }));
+
+  // Another folder: nothing of this board stays on show while the other draws.
+  w->edtPath->SetPath(QString::fromStdString(dir.MakeDir("other")));
+  w->RefreshPreview();
+  EXPECT_TRUE(pane->Shown().pictures.empty());
+  EXPECT_EQ(pane->Facts()->text(), "");
 }
 
 TEST_F(WindowTest, WithoutAFolderOrAnythingToDrawANoteStandsInPlaceOfThePictures) {

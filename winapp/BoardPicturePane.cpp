@@ -73,6 +73,13 @@ void TBoardPicturePane::Show(TBoardViewRequest request) {
   SetText(status_, kDrawingNote);
 }
 
+void TBoardPicturePane::Forget() {
+  shown_ = TBoardView{};
+  dibs_.clear();
+  SetWindowTextW(facts_, L"");
+  InvalidateRect(pictures_, nullptr, TRUE);
+}
+
 void TBoardPicturePane::TakeArrived() {
   std::optional<TBoardViewResult> result;
   {

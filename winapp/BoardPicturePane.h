@@ -29,6 +29,9 @@ class TBoardPicturePane {
 
   // Places the pane's children within the parent's client rectangle `at`.
   void Place(const RECT& at);
+  // Shows nothing until the next view comes (another folder: the last one's pictures,
+  // facts and checks would mislead).
+  void Forget();
   // Asks for request to be drawn; what is shown stays until the drawing comes back.
   void Show(TBoardViewRequest request);
   bool Drawing() const { return drawing_; }

@@ -102,6 +102,12 @@ TEST_F(PicturePaneTest, ThePanelPaintsBothSidesAndTheFactsAndAChosenRowAlone) {
 
   ListView_SetItemState(panel.Layers(), kGTL, 0, LVIS_SELECTED);
   EXPECT_TRUE(RunUntil([&] { return !pane.Drawing() && pane.Shown().pictures.size() == 2; }));
+
+  // Another folder: nothing of this board stays on show while the other draws.
+  w.edtPath->SetPath(dir.MakeDir("other"));
+  w.RefreshPreview();
+  EXPECT_TRUE(pane.Shown().pictures.empty());
+  EXPECT_EQ(TextOf(pane.Facts()), "");
 }
 
 TEST_F(PicturePaneTest, WithoutAFolderANoteStandsInPlaceOfThePictures) {

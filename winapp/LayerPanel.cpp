@@ -239,7 +239,10 @@ bool TLayerPanel::ChoiceChanged(const NMHDR* note) const {
 }
 
 void TLayerPanel::ShowBoard(const std::string& folder, const TLayerPreview* preview) {
-  if (folder != boardFolder_) chosenCode_.clear();  // another board: its pictures first
+  if (folder != boardFolder_) {  // another board: nothing of the last one stays, its pictures come first
+    chosenCode_.clear();
+    pictures_->Forget();
+  }
   boardFolder_ = folder;
   boardPreview_.reset();
   if (preview != nullptr) boardPreview_ = *preview;
