@@ -49,6 +49,15 @@ void ShowLayer(const TFolderLayerFiles& files, const TBoardViewRequest& request,
 
 }  // namespace
 
+bool SameRequest(const TBoardViewRequest& a, const TBoardViewRequest& b) {
+  const auto sameFile = [](const layers::RecognisedFile& x, const layers::RecognisedFile& y) {
+    return x.name == y.name && x.kind == y.kind && x.function == y.function && x.evidence == y.evidence &&
+           x.unnumberedInnerCopper == y.unnumberedInnerCopper;
+  };
+  return a.folder == b.folder && a.layerCode == b.layerCode && a.layerFile == b.layerFile &&
+         std::equal(a.files.begin(), a.files.end(), b.files.begin(), b.files.end(), sameFile);
+}
+
 TBoardViewRequest BoardViewRequestOf(const std::string& folder, const TLayerPreview* preview, int chosenRow) {
   TBoardViewRequest request;
   if (preview == nullptr) return request;

@@ -29,6 +29,9 @@ struct TBoardViewRequest {
   std::string layerCode, layerFile;
 };
 
+// True when both ask for the same drawing: the same folder, files recognised alike and row.
+bool SameRequest(const TBoardViewRequest& a, const TBoardViewRequest& b);
+
 struct TCaptionedPicture {
   std::string caption;
   TPicture picture;

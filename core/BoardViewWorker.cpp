@@ -18,6 +18,8 @@ uint64_t TBoardViewWorker::Ask(TBoardViewRequest request) {
   uint64_t ticket = 0;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
+    if (finished_ != newest_ && SameRequest(request, newestRequest_)) return newest_;
+    newestRequest_ = request;
     waiting_ = std::move(request);
     ticket = ++newest_;
   }

@@ -34,6 +34,9 @@ class TBoardViewWorker {
   TBoardViewWorker& operator=(const TBoardViewWorker&) = delete;
 
   // Asks for request to be drawn; returns its ticket, larger than every ticket before it.
+  // The same request as the newest one, while that is still waiting or being drawn, is
+  // that one (its ticket again): a keystroke elsewhere in the window does not start a
+  // large folder over.
   uint64_t Ask(TBoardViewRequest request);
   // True while no request newer than ticket has been asked for.
   bool IsNewest(uint64_t ticket) const;
@@ -50,6 +53,7 @@ class TBoardViewWorker {
   mutable std::mutex mutex_;
   std::condition_variable asked_;
   std::optional<TBoardViewRequest> waiting_;  // the newest request not yet taken
+  TBoardViewRequest newestRequest_;           // a copy of the newest request
   uint64_t newest_ = 0;                       // the ticket of the newest request
   uint64_t finished_ = 0;                     // the ticket of the last result delivered or dropped
   bool stopping_ = false;

@@ -1,6 +1,7 @@
 // Focus: the board view worker delivers only the newest request's result, drops one that a
-// newer request overtook while it was drawn, turns a failure into the note, and stops
-// cleanly (joined, nothing delivered after) when destroyed in the middle of a drawing.
+// newer request overtook while it was drawn, lets the same request asked again ride on the
+// drawing under way, turns a failure into the note, and stops cleanly (joined, nothing
+// delivered after) when destroyed in the middle of a drawing.
 #include "core/BoardViewWorker.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,25 @@ TEST(BoardViewWorker, OnlyTheNewestRequestIsDeliveredAndOvertakenResultsAreDropp
   ASSERT_EQ(delivered.Await(2).size(), 2u);
   EXPECT_EQ(delivered.Now()[1].ticket, fourth);
   EXPECT_EQ(delivered.Now()[1].view.note, "drawn d");
+}
+
+TEST(BoardViewWorker, TheSameRequestWhileItDrawsIsThatDrawingAndAfterItIsDrawnAnew) {
+  GatedDraw draw;
+  Deliveries delivered;
+  TBoardViewWorker worker([&](TBoardViewResult r) { delivered(std::move(r)); },
+                          [&](const TBoardViewRequest& r) { return draw(r); });
+  const uint64_t first = worker.Ask(Folder("a"));
+  draw.AwaitStarted(1);
+  EXPECT_EQ(worker.Ask(Folder("a")), first);  // a keystroke elsewhere: the drawing goes on
+  draw.Open();
+  ASSERT_EQ(delivered.Await(1).size(), 1u);
+  EXPECT_EQ(delivered.Now()[0].ticket, first);
+  // Delivered: the files may have changed since, so the same request draws again.
+  const uint64_t again = worker.Ask(Folder("a"));
+  EXPECT_GT(again, first);
+  ASSERT_EQ(delivered.Await(2).size(), 2u);
+  EXPECT_EQ(delivered.Now()[1].ticket, again);
+  EXPECT_EQ(draw.Started(), (std::vector<std::string>{"a", "a"}));
 }
 
 TEST(BoardViewWorker, AFailedDrawingComesBackAsTheNote) {
