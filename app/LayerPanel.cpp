@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -15,9 +17,10 @@ namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 QString U(const std::string& utf8) { return QString::fromUtf8(utf8); }
 
-// As tall as the window beside it, wide enough for a file and its evidence; at the least,
-// the switch, a few rows, the checks and the button.
-constexpr TPanelSize kWanted{560, 523}, kSmallest{300, 240};
+// As tall as the window beside it, wide enough for a file and its evidence and for the
+// board's pictures beside them; at the least, the switch, a few rows, the checks and the
+// button.
+constexpr TPanelSize kWanted{1000, 523}, kSmallest{300, 240};
 
 }  // namespace
 
@@ -34,7 +37,7 @@ TLayerPanel::TLayerPanel(QWidget* owner)
   layers_->setHeaderLabels({U(kLayerColumns[0]), U(kLayerColumns[1]), U(kLayerColumns[2]), U(kLayerColumns[3])});
   layers_->setRootIsDecorated(false);
   layers_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  auto* column = new QVBoxLayout(this);
+  auto* column = new QVBoxLayout;
   column->addWidget(makerRow_);
   column->addWidget(recognition_);
   column->addWidget(layers_, 3);
@@ -47,6 +50,7 @@ TLayerPanel::TLayerPanel(QWidget* owner)
   close_->setMinimumSize(75, 25);  // as the window's own buttons
   buttons->addWidget(close_);
   column->addLayout(buttons);
+  AddPicturePane(column);
   resize(kWanted.width, kWanted.height);
   setMinimumSize(kSmallest.width, kSmallest.height);
   // Tab and Shift+Tab: the switch, the layers, the checks, 关闭.
@@ -84,6 +88,7 @@ void TLayerPanel::keyPressEvent(QKeyEvent* event) {
 }
 
 void TLayerPanel::ShowPreview(const TLayerPreview* preview) {
+  makerPreview_.reset();
   ShowDesignedColumns(layers_);
   layers_->clear();
   warnings_->clear();
@@ -99,4 +104,70 @@ void TLayerPanel::ShowPreview(const TLayerPreview* preview) {
   if (preview->checks.empty()) warnings_->addItem(U(kNoWarnings));
 }
 
-void TLayerPanel::ShowMakerPreview(const TMakerPreview& preview) { ShowMakerRows(layers_, warnings_, preview); }
+void TLayerPanel::ShowMakerPreview(const TMakerPreview& preview) {
+  ShowMakerRows(layers_, warnings_, preview);
+  makerPreview_ = preview;
+}
+
+void TLayerPanel::AddPicturePane(QLayout* column) {
+  pictures_ = new TBoardPicturePane(this);
+  auto* sides = new QHBoxLayout(this);
+  sides->addLayout(column, 11);
+  sides->addWidget(pictures_, 9);
+  connect(layers_, &QTreeWidget::itemSelectionChanged, this, &TLayerPanel::ChoiceChanged);
+  connect(pictures_, &TBoardPicturePane::ViewShown, this, &TLayerPanel::ShowChecksWithTheBoards);
+}
+
+void TLayerPanel::ShowBoard(const std::string& folder, const TLayerPreview* preview) {
+  if (folder != boardFolder_) {  // another board: nothing of the last one stays, its pictures come first
+    chosenCode_.clear();
+    pictures_->Forget();
+  }
+  boardFolder_ = folder;
+  boardPreview_.reset();
+  if (preview != nullptr) boardPreview_ = *preview;
+  ShowChecksWithTheBoards();  // the last board's checks stay until the new ones come
+  ChooseAgain();
+  AskForPictures();
+}
+
+void TLayerPanel::ChoiceChanged() {
+  const QList<QTreeWidgetItem*> chosen = layers_->selectedItems();
+  if (!chosen.isEmpty()) {
+    chosenCode_ = chosen.front()->text(0);
+    AskForPictures();
+    return;
+  }
+  // Nothing chosen: the user let go of the row, or the rows are being filled anew and
+  // ShowBoard chooses it again right after. Once the events run on, it is clear which.
+  QTimer::singleShot(0, this, [this] {
+    if (!layers_->selectedItems().isEmpty()) return;
+    chosenCode_.clear();
+    AskForPictures();
+  });
+}
+
+void TLayerPanel::ChooseAgain() {
+  if (chosenCode_.isEmpty()) return;
+  const QList<QTreeWidgetItem*> rows = layers_->findItems(chosenCode_, Qt::MatchExactly, 0);
+  if (rows.isEmpty()) return;
+  const QSignalBlocker quiet(layers_);  // ShowBoard asks for the pictures itself
+  layers_->setCurrentItem(rows.front());
+}
+
+void TLayerPanel::AskForPictures() {
+  if (!open_) return;  // rows cleared while closed: nothing to draw for
+  const QList<QTreeWidgetItem*> chosen = layers_->selectedItems();
+  const int row = chosen.isEmpty() ? -1 : layers_->indexOfTopLevelItem(chosen.front());
+  const TLayerPreview* preview = boardPreview_ ? &*boardPreview_ : nullptr;
+  pictures_->Show(makerPreview_ ? BoardViewRequestOfMakerRow(boardFolder_, preview, *makerPreview_, row)
+                                : BoardViewRequestOf(boardFolder_, preview, row));
+}
+
+void TLayerPanel::ShowChecksWithTheBoards() {
+  const std::vector<std::string>& boardChecks = pictures_->Shown().checks;
+  const std::vector<std::string> checks = makerPreview_ ? MakerPanelChecks(*makerPreview_, boardChecks)
+                                                        : PanelChecks(boardPreview_ ? &*boardPreview_ : nullptr, boardChecks);
+  warnings_->clear();
+  for (const std::string& check : checks) warnings_->addItem(U(check));
+}

@@ -10,6 +10,10 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <optional>
+#include <string>
+
+#include "app/BoardPicturePane.h"
 #include "app/MakerRow.h"
 #include "core/LayerPreview.h"
 #include "core/MakerPreview.h"
@@ -30,6 +34,11 @@ class TLayerPanel : public QWidget {
   QTreeWidget* Layers() const { return layers_; }
   QListWidget* Warnings() const { return warnings_; }
   QPushButton* CloseButton() const { return close_; }
+  TBoardPicturePane* PicturePane() const { return pictures_; }
+
+  // Has the board of folder drawn as preview shows it (after ShowPreview): the board, or
+  // the chosen row's layer alone; its geometry checks join the checks when they come.
+  void ShowBoard(const std::string& folder, const TLayerPreview* preview);
 
   // Open from Open until closed (by 关闭, Escape or the title bar), also while the owner
   // is minimised.
@@ -49,10 +58,24 @@ class TLayerPanel : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The pictures beside the column of lists; the panel grows to the right for them.
+  void AddPicturePane(QLayout* column);
+  // The board, or the chosen row's layer, asked of the pane for the folder shown.
+  void AskForPictures();
+  void ShowChecksWithTheBoards();
+  // The chosen row's layer, kept while the rows are filled anew.
+  void ChoiceChanged();
+  void ChooseAgain();
+
   TMakerRow* makerRow_;
   QCheckBox* recognition_;
   QTreeWidget* layers_;
   QListWidget* warnings_;
   QPushButton* close_;
+  TBoardPicturePane* pictures_ = nullptr;
+  std::string boardFolder_;
+  QString chosenCode_;  // the first column of the chosen row (a layer, or a maker's file); empty for none
+  std::optional<TLayerPreview> boardPreview_;  // as last shown: the rows and checks the pictures go with
+  std::optional<TMakerPreview> makerPreview_;  // while a maker is chosen: its rows and checks
   bool open_ = false;
 };

@@ -190,6 +190,12 @@ void TfrmZOR::RefreshPreview() {
   const TLayerPreview* shown = preview ? &*preview : nullptr;
   ShowLayerMarks(chkLayers, shown);
   if (layerPanel_ != nullptr) ShowPanelPreview(shown);
+  ShowBoardInPanel(folder, shown);
+}
+
+void TfrmZOR::ShowBoardInPanel(const std::string& folder, const TLayerPreview* preview) {
+  // Drawn only for an open panel: closed, the window does no more than it was designed to.
+  if (layerPanel_ != nullptr && layerPanel_->IsOpen()) layerPanel_->ShowBoard(folder, preview);
 }
 
 QRect TfrmZOR::PanelPlace() const {

@@ -130,6 +130,8 @@ class TfrmZOR : public QWidget {
   QRect PanelPlace() const;
   TScreenRect Buttons() const;   // 执行 and 关闭, in global coordinates
   TScreenRect WorkArea() const;  // of the screen the window is on
+  // The board's pictures and facts in the open panel.
+  void ShowBoardInPanel(const std::string& folder, const TLayerPreview* preview);
   // Places the open panel anew when the window has brought its buttons under it.
   void KeepPanelClear();
 

@@ -1,84 +1,63 @@
 #include "core/FolderPictures.h"
 
-#include <map>
-
 #include "artwork/ExcellonReader.h"
 #include "artwork/GerberReader.h"
 #include "artwork/LayerPicture.h"
-#include "layers/LayerCodes.h"
+#include "core/FolderPixels.h"
 #include "layers/Recognise.h"
-#include "platform/Ascii.h"
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
-#include "platform/Paths.h"
-
-namespace {
 
 using layers::FunctionKind;
 
-artwork::Artwork ReadGerberFile(const std::string& folder, const std::string& name) {
-  const std::string path = platform::IncludeTrailingDelimiter(folder) + name;
-  return artwork::ReadGerber(platform::ReadWholeFile(path), name);
+namespace {
+
+artwork::Artwork ReadFile(const TFolderLayerFiles& files, const std::string& name, layers::FileKind kind) {
+  const std::string bytes = platform::ReadWholeFile(files.folder + name);
+  return kind == layers::FileKind::Excellon ? artwork::ReadExcellon(bytes, name) : artwork::ReadGerber(bytes, name);
 }
 
-// Every drill file of the folder: plated and non-plated holes all go through the board.
-std::vector<std::string> DrillFiles(const std::vector<layers::RecognisedFile>& files) {
-  std::vector<std::string> drills;
-  for (const layers::RecognisedFile& f : files) {
-    if (f.kind == layers::FileKind::Excellon) drills.push_back(f.name);
+// Reads into `into`; a failure raises, or becomes a line of *failures when they are kept.
+template <typename Store>
+void ReadInto(const TFolderLayerFiles& files, const std::string& name, layers::FileKind kind,
+              std::vector<std::string>* failures, Store into) {
+  if (failures == nullptr) {
+    into(ReadFile(files, name, kind));
+    return;
   }
-  return drills;
-}
-
-// The first Gerber file recognised as each function the board picture draws.
-std::map<FunctionKind, std::string> BoardFiles(const std::vector<layers::RecognisedFile>& files) {
-  static constexpr FunctionKind kDrawn[] = {
-      FunctionKind::Outline,  FunctionKind::TopCopper, FunctionKind::BottomCopper,
-      FunctionKind::TopMask,  FunctionKind::BottomMask, FunctionKind::TopSilk,
-      FunctionKind::BottomSilk};
-  std::map<FunctionKind, std::string> chosen;
-  for (const layers::RecognisedFile& f : files) {
-    if (f.kind != layers::FileKind::Gerber) continue;
-    for (FunctionKind kind : kDrawn) {
-      if (f.function.kind == kind && !chosen.count(kind)) chosen[kind] = f.name;
-    }
+  try {
+    into(ReadFile(files, name, kind));
+  } catch (const Exception& e) {
+    failures->push_back(ReadFailureLine(name, e.what()));
   }
-  return chosen;
-}
-
-// The file name gives the layer: the file itself, else the file recognised for the code.
-const layers::RecognisedFile* LayerFile(const std::vector<layers::RecognisedFile>& files,
-                                        const std::string& name) {
-  for (const layers::RecognisedFile& f : files) {
-    if (f.name == name) return &f;
-  }
-  const std::string code = platform::AsciiUppered(name);
-  const layers::RecognisedFile* best = nullptr;
-  for (const layers::RecognisedFile& f : files) {
-    if (f.kind == layers::FileKind::Other || layers::CodeForFunction(f.function) != code) continue;
-    if (!best || layers::CandidateRank(code, f.function) < layers::CandidateRank(code, best->function))
-      best = &f;
-  }
-  return best;
 }
 
 }  // namespace
 
-std::vector<uint8_t> FolderBoardPng(const std::string& folder, artwork::BoardSide side,
-                                    int widthPixels, const artwork::BoardColours& colours) {
-  const std::vector<layers::RecognisedFile> recognised = layers::RecogniseFolder(folder);
-  const std::map<FunctionKind, std::string> files = BoardFiles(recognised);
-  if (files.empty()) throw Exception("文件夹中没有识别出可以画出的图层：" + folder);
-  std::map<FunctionKind, artwork::Artwork> read;
-  for (const auto& [kind, name] : files) read[kind] = ReadGerberFile(folder, name);
-  std::vector<artwork::Artwork> drills;
-  for (const std::string& name : DrillFiles(recognised)) {
-    const std::string path = platform::IncludeTrailingDelimiter(folder) + name;
-    drills.push_back(artwork::ReadExcellon(platform::ReadWholeFile(path), name));
+std::string NothingToDrawMessage(const std::string& folder) {
+  return "文件夹中没有识别出可以画出的图层：" + folder;
+}
+
+std::string ReadFailureLine(const std::string& name, const std::string& message) {
+  const std::string line = message.find(name) == std::string::npos ? name + "：" + message : message;
+  return "读不出图形：" + line;
+}
+
+TFolderArtwork::TFolderArtwork(const TFolderLayerFiles& files, std::vector<std::string>* failures) {
+  for (const auto& [kind, name] : files.board) {
+    ReadInto(files, name, layers::FileKind::Gerber, failures,
+             [this, kind = kind](artwork::Artwork read) { board_.emplace(kind, std::move(read)); });
   }
-  auto layer = [&read](FunctionKind kind) -> const artwork::Artwork* {
-    const auto it = read.find(kind);
-    return it == read.end() ? nullptr : &it->second;
+  for (const std::string& name : files.drills) {
+    ReadInto(files, name, layers::FileKind::Excellon, failures,
+             [this](artwork::Artwork read) { drills_.push_back(std::move(read)); });
+  }
+}
+
+artwork::BoardLayers TFolderArtwork::Layers() const {
+  auto layer = [this](FunctionKind kind) -> const artwork::Artwork* {
+    const auto it = board_.find(kind);
+    return it == board_.end() ? nullptr : &it->second;
   };
   artwork::BoardLayers board;
   board.outline = layer(FunctionKind::Outline);
@@ -88,17 +67,26 @@ std::vector<uint8_t> FolderBoardPng(const std::string& folder, artwork::BoardSid
   board.bottomMask = layer(FunctionKind::BottomMask);
   board.topSilk = layer(FunctionKind::TopSilk);
   board.bottomSilk = layer(FunctionKind::BottomSilk);
-  for (const artwork::Artwork& drill : drills) board.drills.push_back(&drill);
-  return artwork::RenderBoardPng(board, side, widthPixels, colours);
+  for (const artwork::Artwork& drill : drills_) board.drills.push_back(&drill);
+  return board;
+}
+
+artwork::Artwork ReadFolderLayer(const TFolderLayerFiles& files, const layers::RecognisedFile& file) {
+  return ReadFile(files, file.name,
+                  file.kind == layers::FileKind::Excellon ? layers::FileKind::Excellon : layers::FileKind::Gerber);
+}
+
+std::vector<uint8_t> FolderBoardPng(const std::string& folder, artwork::BoardSide side,
+                                    int widthPixels, const artwork::BoardColours& colours) {
+  const TFolderLayerFiles files = PickFolderLayerFiles(folder, layers::RecogniseFolder(folder));
+  if (files.board.empty()) throw Exception(NothingToDrawMessage(folder));
+  const TFolderArtwork read(files, nullptr);
+  return artwork::RenderBoardPng(read.Layers(), side, widthPixels, colours);
 }
 
 std::vector<uint8_t> FolderLayerPng(const std::string& folder, const std::string& name, double dpi) {
-  const std::vector<layers::RecognisedFile> files = layers::RecogniseFolder(folder);
-  const layers::RecognisedFile* file = LayerFile(files, name);
+  const TFolderLayerFiles files = PickFolderLayerFiles(folder, layers::RecogniseFolder(folder));
+  const layers::RecognisedFile* file = LayerFileNamed(files, name);
   if (!file) throw Exception("文件夹中没有找到图层：" + name);
-  const std::string path = platform::IncludeTrailingDelimiter(folder) + file->name;
-  const artwork::Artwork layer = file->kind == layers::FileKind::Excellon
-                                     ? artwork::ReadExcellon(platform::ReadWholeFile(path), file->name)
-                                     : ReadGerberFile(folder, file->name);
-  return artwork::RenderLayerPng(layer, dpi);
+  return artwork::RenderLayerPng(ReadFolderLayer(files, *file), dpi);
 }

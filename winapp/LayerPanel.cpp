@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 #include "core/LayerPreviewText.h"
 #include "platform/Exception.h"
@@ -23,15 +24,20 @@ constexpr wchar_t kPanelClass[] = L"TaveloLayerPanel";
 // Clipping the children keeps the panel's background from painting over them.
 constexpr DWORD kPanelStyle = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN;
 constexpr DWORD kPanelExStyle = WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
-// The client size: as tall as the window beside it, wide enough for a file and its evidence;
-// and the least that still shows the switch, a few rows, the checks and the button.
-constexpr int kClientWidth = 560, kClientHeight = 523;
+// The client size: as tall as the window beside it, wide enough for a file and its evidence
+// and for the board's pictures beside them; and the least that still shows the switch, a few
+// rows, the checks and the button.
+constexpr int kClientWidth = 1000, kClientHeight = 523;
+// The share of the width the lists keep when the pictures stand beside them.
+constexpr int kListsShare = 11, kPicturesShare = 9;
 constexpr int kSmallestClientWidth = 300, kSmallestClientHeight = 240;
 constexpr int kMargin = 8, kBoxHeight = 20, kLabelHeight = 20;
 constexpr int kButtonWidth = 75, kButtonHeight = 25;  // as the main window's buttons
 // IDCANCEL: Escape, through the dialog navigation, closes the panel as 关闭 does.
 constexpr int kRecognitionId = 1, kLayersId = 2, kWarningsId = 3, kMakerId = 4, kCloseId = IDCANCEL;
 constexpr int kColumnCount = 4;
+// Posted when the layer list's row is let go, to decide once the rows are settled.
+constexpr UINT kChoiceLetGo = WM_APP + 2;
 
 TPanelSize FrameFor(int clientWidth, int clientHeight) {
   RECT outer{0, 0, clientWidth, clientHeight};
@@ -61,6 +67,7 @@ TLayerPanel::TLayerPanel(HWND owner, HFONT font, TEvents events)
                         WS_EX_CLIENTEDGE, kWarningsId);
   LetTabMoveOn(warnings_);
   close_ = MakeChild(L"BUTTON", L"关闭", WS_TABSTOP | BS_PUSHBUTTON, 0, kCloseId);
+  CreatePicturePane();
   LayOut();
 }
 
@@ -97,7 +104,7 @@ void TLayerPanel::CreateColumns() {
 void TLayerPanel::LayOut() {
   RECT client;
   GetClientRect(panel_, &client);
-  const int width = client.right - 2 * kMargin;
+  const int width = ListsWidth(client.right) - 2 * kMargin;
   // 关闭 in the bottom right corner; of what is left below the switch, three quarters for
   // the layers and the rest for the checks.
   const int buttonTop = client.bottom - kMargin - kButtonHeight;
@@ -111,6 +118,7 @@ void TLayerPanel::LayOut() {
   const int warningsTop = listsTop + layersHeight + kLabelHeight;
   MoveWindow(warnings_, kMargin, warningsTop, width, buttonTop - kMargin - warningsTop, FALSE);
   MoveWindow(close_, client.right - kMargin - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight, FALSE);
+  PlacePictures(client, buttonTop);
   RedrawWhole();
 }
 
@@ -120,6 +128,7 @@ void TLayerPanel::RedrawWhole() {
 
 void TLayerPanel::Open(const TScreenRect& at, bool activate) {
   SetWindowPos(panel_, nullptr, at.left, at.top, at.width, at.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!open_) DrawPicturesOnOpening();
   open_ = true;
   if (!activate) {
     ShowWindow(panel_, SW_SHOWNOACTIVATE);
@@ -138,6 +147,7 @@ void TLayerPanel::Close() {
 }
 
 void TLayerPanel::ShowPreview(const TLayerPreview* preview) {
+  makerPreview_.reset();
   SendMessageW(layers_, WM_SETREDRAW, FALSE, 0);
   if (ColumnCount(layers_) != kColumnCount) {  // a maker's columns were shown
     RemoveColumns(layers_);
@@ -169,6 +179,7 @@ void TLayerPanel::ShowPreview(const TLayerPreview* preview) {
 
 void TLayerPanel::ShowMakerPreview(const TMakerPreview& preview) {
   ShowMakerRows(layers_, warnings_, preview);
+  makerPreview_ = preview;
   RedrawWhole();
 }
 
@@ -200,9 +211,15 @@ LRESULT TLayerPanel::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ACTIVATE:
       if (LOWORD(wp) != WA_INACTIVE && events_.activated) events_.activated();
       break;
+    case WM_NOTIFY:
+      if (ChoiceChanged(reinterpret_cast<const NMHDR*>(lp))) TakeChoice();
+      break;
+    case kChoiceLetGo:
+      ConfirmNoChoice();
+      return 0;
     case WM_CTLCOLORSTATIC: {
       HDC dc = reinterpret_cast<HDC>(wp);
-      if (reinterpret_cast<HWND>(lp) == warnings_) {
+      if (reinterpret_cast<HWND>(lp) == warnings_ || reinterpret_cast<HWND>(lp) == pictures_->Facts()) {
         // Read-only, yet a list to read: the window colour, not the face.
         SetBkColor(dc, GetSysColor(COLOR_WINDOW));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
@@ -215,6 +232,104 @@ LRESULT TLayerPanel::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       break;
   }
   return DefWindowProcW(panel_, msg, wp, lp);
+}
+
+void TLayerPanel::CreatePicturePane() {
+  pictures_ = std::make_unique<TBoardPicturePane>(panel_, font_, [this] { ShowChecksWithTheBoards(); });
+}
+
+int TLayerPanel::ListsWidth(int clientWidth) const {
+  return clientWidth * kListsShare / (kListsShare + kPicturesShare);
+}
+
+void TLayerPanel::PlacePictures(const RECT& client, int buttonTop) {
+  const RECT at{ListsWidth(client.right), kMargin, client.right - kMargin, buttonTop - kMargin};
+  pictures_->Place(at);
+}
+
+bool TLayerPanel::ChoiceChanged(const NMHDR* note) const {
+  if (note->hwndFrom != layers_ || note->code != LVN_ITEMCHANGED) return false;
+  const auto* change = reinterpret_cast<const NMLISTVIEW*>(note);
+  return (change->uChanged & LVIF_STATE) != 0 && ((change->uOldState ^ change->uNewState) & LVIS_SELECTED) != 0;
+}
+
+void TLayerPanel::ShowBoard(const std::string& folder, const TLayerPreview* preview) {
+  if (folder != boardFolder_) {  // another board: nothing of the last one stays, its pictures come first
+    chosenCode_.clear();
+    pictures_->Forget();
+  }
+  boardFolder_ = folder;
+  boardPreview_.reset();
+  if (preview != nullptr) boardPreview_ = *preview;
+  ShowChecksWithTheBoards();  // the last board's checks stay until the new ones come
+  ChooseAgain();
+  AskForPictures();
+}
+
+void TLayerPanel::TakeChoice() {
+  if (choosing_) return;
+  const int row = ListView_GetNextItem(layers_, -1, LVNI_SELECTED);
+  if (row < 0) {
+    // Let go by the user, or the rows are being filled anew and ShowBoard chooses it again
+    // right after: once the messages run on, it is clear which.
+    PostMessageW(panel_, kChoiceLetGo, 0, 0);
+    return;
+  }
+  chosenCode_ = RowKey(row);
+  AskForPictures();
+}
+
+void TLayerPanel::ConfirmNoChoice() {
+  if (ListView_GetNextItem(layers_, -1, LVNI_SELECTED) >= 0) return;
+  chosenCode_.clear();
+  AskForPictures();
+}
+
+void TLayerPanel::ChooseAgain() {
+  const int row = RowOfKey(chosenCode_);
+  if (row < 0) return;
+  choosing_ = true;  // ShowBoard asks for the pictures itself
+  ListView_SetItemState(layers_, row, LVIS_SELECTED, LVIS_SELECTED);
+  choosing_ = false;
+}
+
+std::string TLayerPanel::RowKey(int row) const {
+  if (row < 0) return {};
+  const auto at = static_cast<size_t>(row);
+  if (makerPreview_) return at < makerPreview_->rows.size() ? makerPreview_->rows[at].file : std::string();
+  return boardPreview_ && at < boardPreview_->plan.size() ? boardPreview_->plan[at].code : std::string();
+}
+
+int TLayerPanel::RowOfKey(const std::string& key) const {
+  if (key.empty()) return -1;
+  const size_t rows = makerPreview_ ? makerPreview_->rows.size() : boardPreview_ ? boardPreview_->plan.size() : 0;
+  for (size_t row = 0; row < rows; ++row) {
+    if (RowKey(static_cast<int>(row)) == key) return static_cast<int>(row);
+  }
+  return -1;
+}
+
+void TLayerPanel::DrawPicturesOnOpening() {
+  open_ = true;
+  AskForPictures();
+}
+
+void TLayerPanel::AskForPictures() {
+  if (!open_) return;  // rows cleared while closed: nothing to draw for
+  const int row = ListView_GetNextItem(layers_, -1, LVNI_SELECTED);
+  const TLayerPreview* preview = boardPreview_ ? &*boardPreview_ : nullptr;
+  pictures_->Show(makerPreview_ ? BoardViewRequestOfMakerRow(boardFolder_, preview, *makerPreview_, row)
+                                : BoardViewRequestOf(boardFolder_, preview, row));
+}
+
+void TLayerPanel::ShowChecksWithTheBoards() {
+  const std::vector<std::string>& boardChecks = pictures_->Shown().checks;
+  const std::vector<std::string> lines = makerPreview_ ? MakerPanelChecks(*makerPreview_, boardChecks)
+                                                       : PanelChecks(boardPreview_ ? &*boardPreview_ : nullptr, boardChecks);
+  std::wstring checks;
+  for (const std::string& line : lines) checks += Widen(line) + L"\r\n";
+  if (lines.size() == 1 && lines[0] == kNoWarnings) checks = Widen(kNoWarnings);  // as ShowPreview says it
+  SetWindowTextW(warnings_, checks.c_str());
 }
 
 LRESULT CALLBACK TLayerPanel::PanelProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {

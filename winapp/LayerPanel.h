@@ -9,10 +9,13 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/LayerPreview.h"
 #include "core/MakerPreview.h"
 #include "core/PanelPlacement.h"
+#include "winapp/BoardPicturePane.h"
 #include "winapp/MakerRow.h"
 
 namespace winapp {
@@ -36,6 +39,7 @@ class TLayerPanel {
   HWND Layers() const { return layers_; }      // a report list view, one row per layer
   HWND Warnings() const { return warnings_; }  // a read-only edit, one warning a line
   HWND CloseButton() const { return close_; }
+  TBoardPicturePane& PicturePane() const { return *pictures_; }
 
   // Open from Open until closed (by 关闭, Escape or Alt+F4), also while the owner is minimised.
   bool IsOpen() const { return open_; }
@@ -52,6 +56,9 @@ class TLayerPanel {
   TMakerRow& MakerRow() const { return *makerRow_; }
   // Sets the switch as the window's mode is, without reporting it as the user's choice.
   void ShowRecognition(bool on);
+  // Has the board of folder drawn as preview shows it (after ShowPreview): the board, or the
+  // chosen row's layer alone; its geometry checks join the checks when they come.
+  void ShowBoard(const std::string& folder, const TLayerPreview* preview);
 
  private:
   static LRESULT CALLBACK PanelProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
@@ -62,6 +69,24 @@ class TLayerPanel {
   void Close();
   // Every part again, the children included: a change of rows must leave nothing behind.
   void RedrawWhole();
+  // The pictures to the right of the lists; the panel grows to the right for them.
+  void CreatePicturePane();
+  int ListsWidth(int clientWidth) const;
+  void PlacePictures(const RECT& client, int buttonTop);
+  // The board, or the chosen row's layer, asked of the pane for the folder shown.
+  void AskForPictures();
+  // Closed, the panel drew nothing: opened again, it draws what it was last shown.
+  void DrawPicturesOnOpening();
+  void ShowChecksWithTheBoards();
+  // True for a change of the chosen row in the layer list.
+  bool ChoiceChanged(const NMHDR* note) const;
+  // The chosen row's layer, kept while the rows are filled anew.
+  void TakeChoice();
+  void ConfirmNoChoice();
+  void ChooseAgain();
+  // The key of row (its layer, or a maker's file) and back; empty and -1 for none.
+  std::string RowKey(int row) const;
+  int RowOfKey(const std::string& key) const;
 
   HWND owner_;
   HFONT font_;
@@ -73,6 +98,13 @@ class TLayerPanel {
   HWND checksLabel_ = nullptr;
   HWND warnings_ = nullptr;
   HWND close_ = nullptr;
+  std::unique_ptr<TBoardPicturePane> pictures_;
+  std::string boardFolder_;
+  // The chosen row's key: its layer, or while a maker is chosen its file; empty for none.
+  std::string chosenCode_;
+  bool choosing_ = false;   // ChooseAgain is choosing the row
+  std::optional<TLayerPreview> boardPreview_;  // as last shown: the rows and checks the pictures go with
+  std::optional<TMakerPreview> makerPreview_;  // while a maker is chosen: its rows and checks
   bool open_ = false;
 };
 

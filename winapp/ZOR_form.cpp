@@ -275,6 +275,12 @@ void TfrmZOR::RefreshPreview() {
   const TLayerPreview* shown = preview ? &*preview : nullptr;
   layerTips_->Show(shown);
   if (layerPanel_ != nullptr) ShowPanelPreview(shown);
+  ShowBoardInPanel(folder, shown);
+}
+
+void TfrmZOR::ShowBoardInPanel(const std::string& folder, const TLayerPreview* preview) {
+  // The panel draws only while open: closed, the window does no more than it was designed to.
+  if (layerPanel_ != nullptr) layerPanel_->ShowBoard(folder, preview);
 }
 
 TScreenRect TfrmZOR::Buttons() const {

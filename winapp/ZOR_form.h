@@ -132,6 +132,8 @@ class TfrmZOR {
   void MoveToRememberedPlace();
   TScreenRect Buttons() const;  // 执行 and 关闭, in screen coordinates
   TScreenRect PanelPlace() const;
+  // The board's pictures and facts in the panel.
+  void ShowBoardInPanel(const std::string& folder, const TLayerPreview* preview);
   // Places the open panel anew when the window has brought its buttons under it.
   void KeepPanelClear();
   void FormCreate();
