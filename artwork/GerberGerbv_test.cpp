@@ -18,7 +18,7 @@
 
 #include "artwork/GerberReader.h"
 #include "artwork/ContourArea.h"
-#include "artwork/testing/PythonPng.h"
+#include "platform/testing/PythonPng.h"
 #include "platform/testing/TempDir.h"
 
 namespace artwork {
@@ -170,7 +170,7 @@ Comparison CompareWithGerbv(const std::string& path) {
     result.error = "gerbv failed: " + command;
     return result;
   }
-  const artwork_testing::DecodedPng theirs = artwork_testing::PythonDecodePngFile(png);
+  const platform::testing::DecodedPng theirs = platform::testing::PythonDecodePngFile(png);
   if (!theirs.ok) {
     result.error = "gerbv's PNG: " + theirs.error;
     return result;
