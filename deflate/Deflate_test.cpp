@@ -54,7 +54,7 @@ void ExpectSame(const TOutcome& fast, const TOutcome& ref, const std::string& wh
   EXPECT_EQ(fast.writes, ref.writes) << what << ": sink batches differ";
 }
 
-TEST(DeflateEngine, MatchesReferenceAndInflatesAtEveryLevel) {
+TEST(DeflateEngineSlow, MatchesReferenceAndInflatesAtEveryLevel) {
   const auto corpus = deflate_testing::StandardCorpus();
   TDeflateBuffers buffers;
   TDeflater deflater;

@@ -102,7 +102,7 @@ std::vector<std::pair<std::string, std::string>> EntryData(const std::string& by
 
 }  // namespace
 
-TEST(DeflateArchives, EveryClientInflatesEveryEntryAtEveryLevel) {
+TEST(DeflateArchivesSlow, EveryClientInflatesEveryEntryAtEveryLevel) {
   SKIP_WITHOUT_ARCHIVE_CLIENTS();
   TempDir dir;
   const std::vector<CorpusFile> corpus = WriteCorpus(dir);

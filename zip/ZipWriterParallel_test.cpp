@@ -91,7 +91,7 @@ TEST(ZipWriterParallel, ThreadsSetting) {
 
 // At several levels and thread counts, new archives and updates of an existing one come out
 // byte for byte as from one thread, with the same events in the same order.
-TEST(ZipWriterParallel, SameArchiveAndEventsAsOneThread) {
+TEST(ZipWriterParallelSlow, SameArchiveAndEventsAsOneThread) {
   TempDir dir;
   const std::vector<std::string> files = WriteBoardFiles(dir);
   const std::vector<std::pair<int, std::vector<int>>> cases = {
