@@ -29,6 +29,15 @@ class ExecuteTest : public WindowTest {
     for (const char* c : codes)
       w.findChild<QCheckBox*>(QString("chk") + c)->setChecked(true);
   }
+
+  // Executes over folder with codes ticked and 压缩包 on, at the tests' minute.
+  void Pack(TfrmZOR& w, const std::string& folder, std::initializer_list<const char*> codes) {
+    w.edtPath->SetPath(Q(folder));
+    Tick(w, codes);
+    w.chkZIP->setChecked(true);
+    w.SetClock([] { return kMinute; });
+    w.edtGenerateClick();
+  }
 };
 
 // A Protel export: several candidates for TXT, a hidden copy-tool file, a folder named
@@ -39,11 +48,7 @@ TEST_F(ExecuteTest, BoardFolderGivesTheRenamesAndMessages) {
   dir.Write("board/Pick Place for PCB1.txt", "Designator,Mid X\n");
   dir.Write("board/untouched.GKO", "not ticked");
   auto w = OpenWindow();
-  w->edtPath->SetPath(Q(board));
-  Tick(*w, {"GTO", "GTP", "GTL", "GBO", "GBS", "GBL", "TXT"});
-  w->chkZIP->setChecked(true);
-  w->SetClock([] { return kMinute; });
-  w->edtGenerateClick();
+  Pack(*w, board, {"GTO", "GTP", "GTL", "GBO", "GBS", "GBL", "TXT"});
 
   ASSERT_TRUE(errors.empty()) << errors[0];
   ASSERT_EQ(messages.size(), 1u);
@@ -79,15 +84,11 @@ TEST_F(ExecuteTest, NothingTickedShowsSuccessAloneAndStillWritesTheSheet) {
 }
 
 TEST_F(ExecuteTest, PackingOffKeepsTheFileListEmptyAndAFirstCandidateIsTaken) {
-  auto w = OpenWindow();
-  Tick(*w, {"GTL"});
   // An earlier run packs a board, which leaves its files in the writer's list.
   const std::string earlier = dir.MakeDir("earlier") + "/";
   dir.Write("earlier/e.GTL", "earlier");
-  w->edtPath->SetPath(Q(earlier));
-  w->chkZIP->setChecked(true);
-  w->SetClock([] { return kMinute; });
-  w->edtGenerateClick();
+  auto w = OpenWindow();
+  Pack(*w, earlier, {"GTL"});
   ASSERT_EQ(ZipWriterFiles(*w), (std::vector<std::string>{earlier + "GTL", earlier + "Contect.txt"}));
 
   std::string board = dir.MakeDir("b") + "/";
@@ -181,11 +182,7 @@ TEST_F(ExecuteTest, OnlyMatchingPlainFilesOtherThanTheSheetAreLayerCandidates) {
   dir.Write("b/Contect.txt", "sheet of an earlier run");
   dir.Write("b/top.v2.gtl", "G04*\n");
   auto w = OpenWindow();
-  w->edtPath->SetPath(Q(board));
-  Tick(*w, {"GTO", "GTL", "TXT"});
-  w->chkZIP->setChecked(true);
-  w->SetClock([] { return kMinute; });
-  w->edtGenerateClick();
+  Pack(*w, board, {"GTO", "GTL", "TXT"});
   ASSERT_TRUE(errors.empty()) << errors[0];
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0],
