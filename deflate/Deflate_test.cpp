@@ -85,7 +85,7 @@ TEST(DeflateEngineSlow, MatchesReferenceAndInflatesAtEveryLevel) {
 }
 
 // Reads of a few bytes at a time (a pipe-like source) take the refill loop's other paths.
-TEST(DeflateEngine, MatchesReferenceWithShortReads) {
+TEST(DeflateEngineSlow, MatchesReferenceWithShortReads) {
   TDeflateBuffers buffers;
   TDeflater deflater;
   reference::TReferenceDeflater ref;

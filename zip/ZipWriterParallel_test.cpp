@@ -139,7 +139,7 @@ TEST(ZipWriterParallelSlow, SameArchiveAndEventsAsOneThread) {
 // A file whose reads fail (the process's own memory file opens but cannot be read at
 // offset 0), and an event handler that raises: the run ends with the error, the events
 // before it are those of a one-thread run, and no archive is left.
-TEST(ZipWriterParallel, FailureInAnyEntryEndsTheRunWithNothingLeft) {
+TEST(ZipWriterParallelSlow, FailureInAnyEntryEndsTheRunWithNothingLeft) {
   TempDir dir;
   std::vector<std::string> files = WriteBoardFiles(dir);
   files.insert(files.begin() + 2, "/proc/self/mem");
