@@ -5,6 +5,7 @@
 
 #include "app/LayerMarks.h"
 #include "app/testing/WindowFixture.h"
+#include "core/testing/BoardFixtures.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 
@@ -16,16 +17,8 @@ QString Mark(QCheckBox* box) { return box->property("mark").toString(); }
 
 class PreviewTest : public WindowTest {
  protected:
-  // A KiCad export beside one Protel file and a layer that is already renamed.
-  std::string MakeFolder() {
-    const std::string board = dir.MakeDir("board") + "/";
-    dir.Write("board/board-F_Cu.gbr", "%TF.FileFunction,Copper,L1,Top*%\n%FSLAX46Y46*%\nM02*\n");
-    dir.Write("board/board-In1_Cu.gbr", "%TF.FileFunction,Copper,L2,Inr*%\n%FSLAX46Y46*%\nM02*\n");
-    dir.Write("board/board.GBL", "G04 bottom*\n%FSLAX25Y25*%\nM02*\n");
-    dir.Write("board/GTO", "renamed before");
-    dir.Write("board/board.GTO", "G04 top overlay*\n%FSLAX25Y25*%\nM02*\n");
-    return board;
-  }
+  // A KiCad export beside Protel files and a layer that is already renamed.
+  std::string MakeFolder() { return core::testing::WriteMixedExportBoard(dir); }
 };
 
 TEST_F(PreviewTest, TicksShowWhatEachLayerWillTake) {

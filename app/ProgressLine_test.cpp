@@ -8,21 +8,11 @@
 
 #include "app/ZOR_form.h"
 #include "app/testing/WindowFixture.h"
+#include "core/testing/BoardFixtures.h"
 #include "platform/Exception.h"
 #include "platform/UiHooks.h"
 
 namespace {
-
-// Bytes that compress poorly, so that the archive takes many blocks to write.
-std::string Noise(size_t size) {
-  std::string bytes(size, '\0');
-  uint32_t seed = 7;
-  for (char& c : bytes) {
-    seed = seed * 1103515245u + 12345u;
-    c = static_cast<char>(seed >> 24);
-  }
-  return bytes;
-}
 
 QProgressBar* VisibleBar(TfrmZOR& w) {
   QProgressBar* bar = w.Bevel1->findChild<QProgressBar*>();
@@ -33,8 +23,9 @@ class ProgressLineTest : public WindowTest {
  protected:
   std::unique_ptr<TfrmZOR> BoardWindow(const std::string& person) {
     const std::string board = dir.MakeDir("board") + "/";
-    dir.Write("board/b.GTL", Noise(900000));
-    dir.Write("board/b.GBL", Noise(600000));
+    // Bytes that compress poorly: the archive takes many blocks to write.
+    dir.Write("board/b.GTL", core::testing::Noise(900000, 7));
+    dir.Write("board/b.GBL", core::testing::Noise(600000, 7));
     auto w = OpenWindow();
     w->edtPath->SetPath(QString::fromStdString(board));
     w->edtPerson->setText(QString::fromStdString(person));

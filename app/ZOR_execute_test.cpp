@@ -1,20 +1,25 @@
+// Focus: Execute from the Qt window: the ticked layers renamed and the report in the message
+// box, the contact sheet as the memo displays it, what the archive writer is handed, and the
+// errors that end a run in the error box while the window stays usable.
 #include <sys/stat.h>
 
 #include <QApplication>
 
 #include "app/ZOR_form.h"
 #include "app/testing/WindowFixture.h"
+#include "core/testing/BoardFixtures.h"
 #include "platform/CodePage.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
-#include "zip/ZipWriter.h"
 
 namespace {
+
+using core::testing::kMinute;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string G(const char* utf8) { return platform::Utf8ToGbk(utf8); }
 
-std::vector<std::string> ZipWriterFiles(const TfrmZOR& w) { return w.Executor1.Writer().FilesList.lines; }
+std::vector<std::string> ZipWriterFiles(const TfrmZOR& w) { return w.Executor1.FilesToPack(); }
 
 }  // namespace
 
@@ -24,30 +29,26 @@ class ExecuteTest : public WindowTest {
     for (const char* c : codes)
       w.findChild<QCheckBox*>(QString("chk") + c)->setChecked(true);
   }
+
+  // Executes over folder with codes ticked and 压缩包 on, at the tests' minute.
+  void Pack(TfrmZOR& w, const std::string& folder, std::initializer_list<const char*> codes) {
+    w.edtPath->SetPath(Q(folder));
+    Tick(w, codes);
+    w.chkZIP->setChecked(true);
+    w.SetClock([] { return kMinute; });
+    w.edtGenerateClick();
+  }
 };
 
 // A Protel export: several candidates for TXT, a hidden copy-tool file, a folder named
 // after a layer, an existing GTL, a missing GTP.
 TEST_F(ExecuteTest, BoardFolderGivesTheRenamesAndMessages) {
-  std::string board = dir.MakeDir("board") + "/";
-  dir.Write("board/PCB1.GTO", "G04 top overlay*\n%FSLAX25Y25*%\n");
-  dir.Write("board/PCB1.GTL", "G04 new top*\n");
-  dir.Write("board/GTL", "old top layer");
-  dir.Write("board/PCB1.GBL", "%MOIN*%\n");
+  const std::string board = core::testing::WriteSnaggedBoard(dir);
   dir.Write("board/._PCB1.GBO", "resource fork");
-  dir.Write("board/PCB1.GBS", "G04*\n");
-  dir.MakeDir("board/GBS");
-  dir.Write("board/README.txt", "read me\n");
   dir.Write("board/Pick Place for PCB1.txt", "Designator,Mid X\n");
-  dir.Write("board/PCB1.TXT", "M48\r\n;drill\r\nT1C0.8\r\n%\r\n");
-  dir.Write("board/Status Report.Txt", "ok\n");
   dir.Write("board/untouched.GKO", "not ticked");
   auto w = OpenWindow();
-  w->edtPath->SetPath(Q(board));
-  Tick(*w, {"GTO", "GTP", "GTL", "GBO", "GBS", "GBL", "TXT"});
-  w->chkZIP->setChecked(true);
-  w->SetClock([] { return platform::LocalDateTime{2024, 1, 2, 15, 7, 0}; });
-  w->edtGenerateClick();
+  Pack(*w, board, {"GTO", "GTP", "GTL", "GBO", "GBS", "GBL", "TXT"});
 
   ASSERT_TRUE(errors.empty()) << errors[0];
   ASSERT_EQ(messages.size(), 1u);
@@ -57,11 +58,11 @@ TEST_F(ExecuteTest, BoardFolderGivesTheRenamesAndMessages) {
             "文件没有找到：*.GBO\r\n"
             "文件改名失败：GBS\r\n"
             "压缩文件名：-2024-01-02-1507.zip\r\n");  // no name typed: the name starts with "-"
-  EXPECT_EQ(platform::ReadWholeFile(board + "GTO"), "G04 top overlay*\n%FSLAX25Y25*%\n");
+  EXPECT_EQ(platform::ReadWholeFile(board + "GTO"), "G04 top overlay*\n");
   EXPECT_EQ(platform::ReadWholeFile(board + "GTL"), "old top layer");
   EXPECT_TRUE(platform::FileExists(board + "PCB1.GTL"));
   EXPECT_TRUE(platform::FileExists(board + "PCB1.GBS"));
-  EXPECT_EQ(platform::ReadWholeFile(board + "TXT"), "M48\r\n;drill\r\nT1C0.8\r\n%\r\n");
+  EXPECT_EQ(platform::ReadWholeFile(board + "TXT"), "M48\r\nT1C0.8\r\n%\r\n");
   for (const char* kept : {"README.txt", "Pick Place for PCB1.txt", "Status Report.Txt",
                            "._PCB1.GBO", "untouched.GKO"})
     EXPECT_TRUE(platform::FileExists(board + kept)) << kept;
@@ -83,18 +84,24 @@ TEST_F(ExecuteTest, NothingTickedShowsSuccessAloneAndStillWritesTheSheet) {
 }
 
 TEST_F(ExecuteTest, PackingOffKeepsTheFileListEmptyAndAFirstCandidateIsTaken) {
+  // An earlier run packs a board, which leaves its files in the writer's list.
+  const std::string earlier = dir.MakeDir("earlier") + "/";
+  dir.Write("earlier/e.GTL", "earlier");
+  auto w = OpenWindow();
+  Pack(*w, earlier, {"GTL"});
+  ASSERT_EQ(ZipWriterFiles(*w), (std::vector<std::string>{earlier + "GTL", earlier + "Contect.txt"}));
+
   std::string board = dir.MakeDir("b") + "/";
   dir.Write("b/b.GTL", "two");
   dir.Write("b/a.GTL", "one");
-  auto w = OpenWindow();
   w->edtPath->SetPath(Q(board));
-  Tick(*w, {"GTL"});
-  w->Executor1.Writer().FilesList.Add("left over from an earlier run");
+  w->chkZIP->setChecked(false);
+  messages.clear();
   w->edtGenerateClick();
   EXPECT_EQ(messages.at(0), "执行成功。\r\n");
   EXPECT_EQ(platform::ReadWholeFile(board + "GTL"), "one");  // first in listing order
   EXPECT_TRUE(platform::FileExists(board + "b.GTL"));
-  EXPECT_EQ(w->Executor1.Writer().FilesList.Count(), 0);
+  EXPECT_EQ(ZipWriterFiles(*w), std::vector<std::string>{});
 }
 
 TEST_F(ExecuteTest, ContactSheetHoldsTheDetailsAndTheMemoAsDisplayed) {
@@ -175,11 +182,7 @@ TEST_F(ExecuteTest, OnlyMatchingPlainFilesOtherThanTheSheetAreLayerCandidates) {
   dir.Write("b/Contect.txt", "sheet of an earlier run");
   dir.Write("b/top.v2.gtl", "G04*\n");
   auto w = OpenWindow();
-  w->edtPath->SetPath(Q(board));
-  Tick(*w, {"GTO", "GTL", "TXT"});
-  w->chkZIP->setChecked(true);
-  w->SetClock([] { return platform::LocalDateTime{2024, 1, 2, 15, 7, 0}; });
-  w->edtGenerateClick();
+  Pack(*w, board, {"GTO", "GTL", "TXT"});
   ASSERT_TRUE(errors.empty()) << errors[0];
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0],

@@ -1,3 +1,6 @@
+// Focus: packing from the Qt window as archive clients see it (Python's zipfile, 7z,
+// bsdtar): exactly the renamed layers and the sheet, an update within the same minute, a
+// name that cannot name an archive, and the buttons and close during the write.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,20 +13,15 @@
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/UiHooks.h"
-#include "zip/ZipWriter.h"
+#include "platform/testing/ShellCommand.h"
 
 namespace {
 
-// Runs a shell command, returning its exit status and what it printed.
+// Runs a shell command, returning its exit status and what it printed on either stream.
 int RunCommand(const std::string& command, std::string* output = nullptr) {
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return -1;
-  std::string text;
-  char buffer[4096];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
-  int status = pclose(pipe);
-  if (output) *output = text;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const platform::testing::ShellRun run = platform::testing::RunShell(command + " 2>&1");
+  if (output) *output = run.out;
+  return run.status;
 }
 
 // Python's zipfile opens the archive, tests every CRC and compares every entry with the
@@ -100,7 +98,7 @@ TEST_F(PackagingTest, SecondExecuteInTheSameMinuteUpdatesTheArchive) {
   dir.Write("board/PCB1.GTO", "G04 overlay*\n");
   dir.Write("board/PCB1.GTL", "G04 top*\n");
   auto w = BoardWindow(7);
-  w->Executor1.Writer().TempPath = dir.MakeDir("tmp");  // where the update's temporary file goes
+  w->Executor1.SetTemporaryFolder(dir.MakeDir("tmp"));  // where the update's temporary file goes
   w->edtGenerateClick();
   const std::string archive = board + "张三-2024-01-02-1507.zip";
   ASSERT_EQ(PythonEntries(archive), "GTO\nGTL\nContect.txt\n");

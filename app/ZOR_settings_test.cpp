@@ -1,3 +1,6 @@
+// Focus: the Qt window's settings file: the defaults of a first run, the "Option" block
+// written byte for byte and read back, hand-edited and rejected files, and the errors of
+// saving at closing.
 #include <unistd.h>
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "artwork/OutlineLoops.h"
 #include "artwork/PixelTransform.h"
 #include "artwork/Raster.h"
-#include "artwork/testing/PythonPng.h"
+#include "platform/testing/PythonPng.h"
 
 namespace artwork {
 namespace {
@@ -144,8 +144,8 @@ TEST(BoardPicture, PngDecodesToThePicture) {
   SKIP_WITHOUT_PYTHON();
   const SmallBoard b;
   const RgbPicture picture = DrawBoard(b.layers, BoardSide::Bottom, 120);
-  const artwork_testing::DecodedPng png =
-      artwork_testing::PythonDecodePng(RenderBoardPng(b.layers, BoardSide::Bottom, 120));
+  const platform::testing::DecodedPng png =
+      platform::testing::PythonDecodePng(RenderBoardPng(b.layers, BoardSide::Bottom, 120));
   ASSERT_TRUE(png.ok) << png.error;
   EXPECT_EQ(png.width, 120);
   EXPECT_EQ(png.height, 60);

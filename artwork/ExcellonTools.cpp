@@ -6,6 +6,7 @@
 #include "artwork/ExcellonFormat.h"
 #include "artwork/GerberReader.h"
 #include "platform/Ascii.h"
+#include "platform/BlankWords.h"
 
 namespace artwork {
 
@@ -29,19 +30,6 @@ std::string Squeezed(std::string_view text) {
     if (c != ' ' && c != '\t' && c != '_' && c != '-') result += platform::AsciiUpper(c);
   }
   return result;
-}
-
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
-  size_t at = 0;
-  while (at < text.size()) {
-    const size_t start = text.find_first_not_of(" \t", at);
-    if (start == std::string_view::npos) break;
-    const size_t end = std::min(text.find_first_of(" \t", start), text.size());
-    words.push_back(text.substr(start, end - start));
-    at = end;
-  }
-  return words;
 }
 
 // An unsigned decimal number such as "12.0" or "1."; nothing for any other text.
@@ -110,7 +98,7 @@ void ExcellonTools::ReadComment(std::string_view comment) {
 // Allegro's line: the tool, "Holesize", its index, "=", the size, and among the words that
 // follow the plating and the unit of the size.
 bool ExcellonTools::ReadHoleSize(std::string_view comment) {
-  const std::vector<std::string_view> words = Words(comment);
+  const std::vector<std::string_view> words = platform::BlankSeparatedWords(comment);
   size_t at = 0;
   std::optional<int> number = words.empty() ? std::nullopt : ToolWord(words[0]);
   if (number) at = 1;

@@ -19,7 +19,7 @@
 #include "artwork/GerberReader.h"
 #include "artwork/BasicContours.h"
 #include "artwork/ContourArea.h"
-#include "artwork/testing/PythonPng.h"
+#include "platform/testing/PythonPng.h"
 #include "platform/testing/TempDir.h"
 
 namespace artwork {
@@ -172,7 +172,7 @@ Comparison CompareWithGerbv(const std::string& path) {
     result.error = "gerbv failed: " + command;
     return result;
   }
-  const artwork_testing::DecodedPng theirs = artwork_testing::PythonDecodePngFile(png);
+  const platform::testing::DecodedPng theirs = platform::testing::PythonDecodePngFile(png);
   if (!theirs.ok) {
     result.error = "gerbv's PNG: " + theirs.error;
     return result;
@@ -201,9 +201,9 @@ Comparison CompareWithGerbv(const std::string& path) {
   return result;
 }
 
-class GerbvExamples : public ::testing::TestWithParam<const char*> {};
+class GerbvExamplesSlow : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(GerbvExamples, AgreesWithGerbv) {
+TEST_P(GerbvExamplesSlow, AgreesWithGerbv) {
   SKIP_WITHOUT_PYTHON();
   const std::string path = std::string(kExamples) + GetParam();
   if (!HaveGerbv() || !std::filesystem::exists(path)) GTEST_SKIP() << "gerbv or its examples are not installed";
@@ -216,7 +216,7 @@ TEST_P(GerbvExamples, AgreesWithGerbv) {
 // Files whose picture agrees today. Others of gerbv's examples do not yet: gerbv frames
 // amacro-ref, exposure, hellboard and polarity by a larger extent than their shapes reach,
 // and ekf2, jj, Mentor-BoardStation, nollezappare, protel-pnp and trailing agree on 96-99.3%.
-INSTANTIATE_TEST_SUITE_P(Files, GerbvExamples,
+INSTANTIATE_TEST_SUITE_P(Files, GerbvExamplesSlow,
                          ::testing::Values("am-test/am-test.gbx", "cslk/cslk.gbx", "dan/top_sr.gbx",
                                            "eaglecad1/top-cop.gbx", "thermal/dsp.GP1", "uwe/example.gbr"));
 

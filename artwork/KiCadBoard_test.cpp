@@ -14,10 +14,12 @@
 #include "artwork/GeometryChecks.h"
 #include "artwork/GerberJobSpecs.h"
 #include "artwork/GerberReader.h"
-#include "artwork/testing/KiCadPicProgrammer.h"
+#include "platform/testing/KiCadPicProgrammer.h"
 
 namespace artwork {
 namespace {
+
+using namespace platform::testing;  // the files KiCad wrote
 
 // Holes per drill size that KiCad's pcbnew counts on the board: pads (the 4.3 ones
 // non-plated) and the six 0.6 vias.
@@ -36,14 +38,14 @@ struct Board {
 };
 
 Board Read(const char* plated, const char* nonPlated) {
-  return Board{ReadGerber(testing::kPicEdgeCuts, "pic_programmer-Edge_Cuts.gbr"),
+  return Board{ReadGerber(kPicEdgeCuts, "pic_programmer-Edge_Cuts.gbr"),
                ReadExcellon(plated, "pic_programmer-PTH.drl"), ReadExcellon(nonPlated, "pic_programmer-NPTH.drl")};
 }
 
 TEST(KiCadBoardTest, FactsMatchWhatKiCadSays) {
-  const JobSpecs job = ReadJobSpecs(testing::kPicJob, "board-job.gbrjob");
-  for (const auto& [name, files] : {std::pair{"millimetres", std::pair{testing::kPicPthMetric, testing::kPicNpthMetric}},
-                                    std::pair{"inches", std::pair{testing::kPicPthInch, testing::kPicNpthInch}}}) {
+  const JobSpecs job = ReadJobSpecs(kPicJob, "board-job.gbrjob");
+  for (const auto& [name, files] : {std::pair{"millimetres", std::pair{kPicPthMetric, kPicNpthMetric}},
+                                    std::pair{"inches", std::pair{kPicPthInch, kPicNpthInch}}}) {
     SCOPED_TRACE(name);
     const Board board = Read(files.first, files.second);
     EXPECT_TRUE(board.plated.notes.empty()) << "KiCad states its format";
@@ -73,8 +75,8 @@ TEST(KiCadBoardTest, FactsMatchWhatKiCadSays) {
 }
 
 TEST(KiCadBoardTest, InchAndMillimetreFilesPlaceEveryHoleAlike) {
-  const Board metric = Read(testing::kPicPthMetric, testing::kPicNpthMetric);
-  const Board inch = Read(testing::kPicPthInch, testing::kPicNpthInch);
+  const Board metric = Read(kPicPthMetric, kPicNpthMetric);
+  const Board inch = Read(kPicPthInch, kPicNpthInch);
   ASSERT_EQ(metric.plated.holes.size(), inch.plated.holes.size());
   for (size_t i = 0; i < metric.plated.holes.size(); ++i) {
     const Point a = metric.plated.holes[i].at, b = inch.plated.holes[i].at;
@@ -83,7 +85,7 @@ TEST(KiCadBoardTest, InchAndMillimetreFilesPlaceEveryHoleAlike) {
 }
 
 TEST(KiCadBoardTest, DrillFileFromTheAuxiliaryOriginIsNamed) {
-  Board board = Read(testing::kPicPthAuxOrigin, testing::kPicNpthMetric);
+  Board board = Read(kPicPthAuxOrigin, kPicNpthMetric);
   const std::vector<std::string> findings = HolesOutsideBoard(board.Layers());
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_TRUE(findings[0].starts_with("钻孔文件 pic_programmer-PTH.drl 有 全部 245 个孔在板框之外"));

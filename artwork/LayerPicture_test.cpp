@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "artwork/testing/PythonPng.h"
+#include "platform/testing/PythonPng.h"
 #include "platform/testing/TempDir.h"
 
 namespace artwork {
@@ -70,7 +70,7 @@ TEST(LayerPicture, PngIsBlackOnWhite) {
   art.shapes.push_back({{Rectangle(0, 0, 2.54, 2.54)}, Polarity::Dark});
   art.shapes.push_back({{Rectangle(0, 0, 1.27, 1.27)}, Polarity::Clear});
   art.extent = BoxOf(0, 0, 2.54, 2.54);
-  const artwork_testing::DecodedPng png = artwork_testing::PythonDecodePng(RenderLayerPng(art, 100));
+  const platform::testing::DecodedPng png = platform::testing::PythonDecodePng(RenderLayerPng(art, 100));
   ASSERT_TRUE(png.ok) << png.error;
   ASSERT_EQ(png.width, 10);
   ASSERT_EQ(png.height, 10);
@@ -126,7 +126,7 @@ TEST(LayerPicture, AgreesWithGerbv) {
                                 " -B 0 --foreground=#000000FF --background=#FFFFFF -o '" + out +
                                 "' '" + gerber + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    const artwork_testing::DecodedPng theirs = artwork_testing::PythonDecodePngFile(out);
+    const platform::testing::DecodedPng theirs = platform::testing::PythonDecodePngFile(out);
     ASSERT_TRUE(theirs.ok) << theirs.error;
     const Raster ours = RenderLayer(art, dpi);
     ASSERT_EQ(ours.Width(), theirs.width);

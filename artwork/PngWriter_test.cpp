@@ -7,7 +7,7 @@
 #include <string>
 
 #include "artwork/ZlibStream.h"
-#include "artwork/testing/PythonPng.h"
+#include "platform/testing/PythonPng.h"
 
 namespace artwork {
 namespace {
@@ -41,7 +41,7 @@ TEST(PngWriter, IndependentDecoderReadsBackEveryColourType) {
     const int channels = png::BytesPerPixel(c.type);
     const std::vector<uint8_t> pixels = Pattern(c.width, c.height, channels, c.width);
     const std::vector<uint8_t> bytes = EncodePng(c.width, c.height, c.type, pixels.data(), c.level);
-    const artwork_testing::DecodedPng decoded = artwork_testing::PythonDecodePng(bytes);
+    const platform::testing::DecodedPng decoded = platform::testing::PythonDecodePng(bytes);
     ASSERT_TRUE(decoded.ok) << decoded.error;
     EXPECT_EQ(decoded.width, c.width);
     EXPECT_EQ(decoded.height, c.height);
@@ -61,7 +61,7 @@ TEST(PngWriter, IncompressibleDataIsStillAZlibStream) {
     b = static_cast<uint8_t>(seed >> 24);
   }
   const std::vector<uint8_t> bytes = EncodePng(40, 40, png::ColourType::Rgb, noise.data());
-  const artwork_testing::DecodedPng decoded = artwork_testing::PythonDecodePng(bytes);
+  const platform::testing::DecodedPng decoded = platform::testing::PythonDecodePng(bytes);
   ASSERT_TRUE(decoded.ok) << decoded.error;
   EXPECT_TRUE(decoded.pixels == noise);
 }

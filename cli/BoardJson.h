@@ -4,6 +4,6 @@
 
 #include <string>
 
-#include "artwork/BoardFacts.h"
+#include "core/BoardFacts.h"
 
-std::string BoardJson(const artwork::BoardFacts& facts);
+std::string BoardJson(const TBoardFacts& facts);

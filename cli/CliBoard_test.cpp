@@ -2,21 +2,14 @@
 // (JSON), with the geometry checks among the warnings; a run without --plan stays as it was.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "artwork/testing/KiCadPicProgrammer.h"
-#include "cli/CliRun.h"
 #include "cli/JsonReport.h"
+#include "cli/testing/CliInProcess.h"
 #include "core/BoardReport.h"
-#include "core/CoreStart.h"
-#include "platform/testing/TempDir.h"
+#include "platform/testing/KiCadPicProgrammer.h"
 
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
+using cli::testing::Outcome;
 
 // The object after "board": in a JSON report, up to the error that closes the report.
 std::string BoardObject(const std::string& json) {
@@ -26,31 +19,17 @@ std::string BoardObject(const std::string& json) {
   return json.substr(from + 9, to - from - 9);
 }
 
-class CliBoardTest : public ::testing::Test {
+class CliBoardTest : public cli::testing::CliInProcessTest {
  protected:
-  void SetUp() override { InitCore(); }
-
-  Outcome Cli(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--settings", dir / "tavelo.ini"});
-    std::ostringstream out, err;
-    Outcome o;
-    o.status = RunCli(args, dir / "tavelo-cli", out, err);
-    o.out = out.str();
-    o.err = err.str();
-    return o;
-  }
-
   // KiCad's export of its pic_programmer demo: outline, drill files, job file.
   std::string WriteKiCadDemo() {
     const std::string folder = dir.MakeDir("pic");
-    dir.Write("pic/pic_programmer-Edge_Cuts.gbr", artwork::testing::kPicEdgeCuts);
-    dir.Write("pic/pic_programmer-PTH.drl", artwork::testing::kPicPthMetric);
-    dir.Write("pic/pic_programmer-NPTH.drl", artwork::testing::kPicNpthMetric);
-    dir.Write("pic/pic_programmer-job.gbrjob", artwork::testing::kPicJob);
+    dir.Write("pic/pic_programmer-Edge_Cuts.gbr", platform::testing::kPicEdgeCuts);
+    dir.Write("pic/pic_programmer-PTH.drl", platform::testing::kPicPthMetric);
+    dir.Write("pic/pic_programmer-NPTH.drl", platform::testing::kPicNpthMetric);
+    dir.Write("pic/pic_programmer-job.gbrjob", platform::testing::kPicJob);
     return folder;
   }
-
-  platform::testing::TempDir dir;
 };
 
 TEST_F(CliBoardTest, PlanJsonGivesTheKiCadDemoBoardsFacts) {

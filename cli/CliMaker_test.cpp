@@ -3,10 +3,7 @@
 // it was.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "cli/CliRun.h"
-#include "core/CoreStart.h"
+#include "cli/testing/CliInProcess.h"
 #include "core/testing/BoardFixtures.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
@@ -14,25 +11,10 @@
 
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
+using cli::testing::Outcome;
 
-class CliMakerTest : public ::testing::Test {
+class CliMakerTest : public cli::testing::CliInProcessTest {
  protected:
-  void SetUp() override { InitCore(); }
-
-  Outcome Cli(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--settings", dir / "tavelo.ini"});
-    std::ostringstream out, err;
-    Outcome o;
-    o.status = RunCli(args, dir / "tavelo-cli", out, err);
-    o.out = out.str();
-    o.err = err.str();
-    return o;
-  }
-
   // Today's archive name for the board and maker, as the run names it.
   static std::string ArchiveName(const std::string& board, const std::string& maker) {
     const platform::LocalDateTime t = platform::LocalNow();
@@ -40,8 +22,6 @@ class CliMakerTest : public ::testing::Test {
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", t.year, t.month, t.day);
     return board + "-" + maker + "-" + date + ".zip";
   }
-
-  platform::testing::TempDir dir;
 };
 
 TEST_F(CliMakerTest, ListsTheMakersAndReportsABadProfileWithItsLine) {

@@ -10,28 +10,17 @@
 #include "core/testing/BoardFixtures.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/testing/ShellCommand.h"
 #include "platform/testing/TempDir.h"
 
 namespace {
 
 using core::testing::Noise;
 
-std::string Quote(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
+std::string Quote(const std::string& text) { return platform::testing::ShellQuoted(text); }
 
 // Runs a shell command; what it printed on standard output.
-std::string Output(const std::string& command) {
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  pclose(pipe);
-  return out;
-}
+std::string Output(const std::string& command) { return platform::testing::RunShell(command).out; }
 
 class CliProgressTest : public ::testing::Test {
  protected:

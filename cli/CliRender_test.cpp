@@ -3,13 +3,11 @@
 // folders it refuses.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "artwork/BoardColours.h"
-#include "artwork/testing/PythonPng.h"
 #include "cli/CliOptions.h"
 #include "cli/CliRun.h"
-#include "kztools/kzStrTools.h"
+#include "cli/testing/CliInProcess.h"
+#include "core/PictureColours.h"
+#include "platform/testing/PythonPng.h"
 #include "platform/testing/TempDir.h"
 
 namespace {
@@ -28,26 +26,17 @@ void WriteBoard(const platform::testing::TempDir& dir) {
   dir.Write("board/board.TXT", "M48\nMETRIC,TZ\nT1C0.800\n%\nT1\nX2.000Y2.000\nM30\n");
 }
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
+using cli::testing::Outcome;
 
 Outcome Cli(const platform::testing::TempDir& dir, const std::vector<std::string>& args) {
-  InitUpperTable();
-  std::ostringstream out, err;
-  Outcome o;
-  o.status = RunCli(args, dir / "tavelo-cli", out, err);
-  o.out = out.str();
-  o.err = err.str();
-  return o;
+  return cli::testing::RunInProcess(args, dir / "tavelo-cli");
 }
 
-uint8_t Grey(const artwork_testing::DecodedPng& png, int x, int y) {
+uint8_t Grey(const platform::testing::DecodedPng& png, int x, int y) {
   return png.pixels[(static_cast<size_t>(y) * png.width + x) * png.channels];
 }
 
-artwork::Rgb Colour(const artwork_testing::DecodedPng& png, int x, int y) {
+TRgb Colour(const platform::testing::DecodedPng& png, int x, int y) {
   const size_t at = (static_cast<size_t>(y) * png.width + x) * png.channels;
   return {png.pixels[at], png.pixels[at + 1], png.pixels[at + 2]};
 }
@@ -59,7 +48,7 @@ TEST(CliRender, OneLayerBlackOnWhiteInGerbvsFrame) {
   const Outcome o = Cli(dir, {"--render", dir / "gtl.png", "--layer", "gtl", "--dpi", "254", dir / "board"});
   ASSERT_EQ(o.status, kExitDone) << o.err;
   EXPECT_EQ(o.out, "图片已写出：" + (dir / "gtl.png") + "\n");
-  const artwork_testing::DecodedPng png = artwork_testing::PythonDecodePngFile(dir / "gtl.png");
+  const platform::testing::DecodedPng png = platform::testing::PythonDecodePngFile(dir / "gtl.png");
   ASSERT_TRUE(png.ok) << png.error;
   // The pads span 1..9 by 1..5 mm: 80 x 40 pixels at 10 a millimetre.
   EXPECT_EQ(png.width, 80);
@@ -72,7 +61,7 @@ TEST(CliRender, OneLayerBlackOnWhiteInGerbvsFrame) {
   // The drill file by its code: the hole alone, 0.8 mm across (8 pixels and a bit).
   ASSERT_EQ(Cli(dir, {"--render", dir / "txt.png", "--layer", "TXT", "--dpi", "254", dir / "board"}).status,
             kExitDone);
-  const artwork_testing::DecodedPng holes = artwork_testing::PythonDecodePngFile(dir / "txt.png");
+  const platform::testing::DecodedPng holes = platform::testing::PythonDecodePngFile(dir / "txt.png");
   ASSERT_TRUE(holes.ok) << holes.error;
   EXPECT_EQ(holes.width, 8);
   EXPECT_EQ(Grey(holes, 4, 4), 0);
@@ -85,13 +74,13 @@ TEST(CliRender, BoardFromEitherSide) {
   SKIP_WITHOUT_PYTHON();
   platform::testing::TempDir dir;
   WriteBoard(dir);
-  const artwork::BoardColours c = artwork::ColoursOf();
+  const TPictureColours c = PictureColoursNamed("green", "gold").value();  // drawn when none is named
   ASSERT_EQ(Cli(dir, {"--render", dir / "top.png", "--side", "top", "--width", "303", dir / "board"}).status,
             kExitDone);
   ASSERT_EQ(Cli(dir, {"--render", dir / "bottom.png", "--side", "bottom", "--width", "202", dir / "board"}).status,
             kExitDone);
-  const artwork_testing::DecodedPng top = artwork_testing::PythonDecodePngFile(dir / "top.png");
-  const artwork_testing::DecodedPng bottom = artwork_testing::PythonDecodePngFile(dir / "bottom.png");
+  const platform::testing::DecodedPng top = platform::testing::PythonDecodePngFile(dir / "top.png");
+  const platform::testing::DecodedPng bottom = platform::testing::PythonDecodePngFile(dir / "bottom.png");
   ASSERT_TRUE(top.ok && bottom.ok) << top.error << bottom.error;
   EXPECT_EQ(top.colourType, 2);
   // The outline's extent, its line included, is 10.1 x 6.1 mm: 20 pixels a millimetre.

@@ -11,15 +11,15 @@
 #endif
 
 #include <map>
-#include <sstream>
 
 #include "cli/CliOptions.h"
 #include "cli/CliRun.h"
-#include "core/CoreStart.h"
+#include "cli/testing/CliInProcess.h"
 #include "core/testing/BoardFixtures.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/testing/ShellCommand.h"
 #include "platform/testing/TempDir.h"
 #include "platform/testing/TestPaths.h"
 
@@ -35,16 +35,8 @@ std::string JsonPath(const std::string& path) {
   return out;
 }
 
-std::string Quote(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
+using cli::testing::Outcome;
 
 class CliTest : public ::testing::Test {
  protected:
@@ -54,21 +46,14 @@ class CliTest : public ::testing::Test {
     if (withSettings) args.insert(args.begin(), {"--settings", Ini()});
     Outcome o;
 #ifdef _WIN32
-    InitCore();
-    std::ostringstream out, err;
-    o.status = RunCli(args, program, out, err);
-    o.out = out.str();
-    o.err = err.str();
+    o = cli::testing::RunInProcess(args, program);
 #else
-    std::string command = Quote(program);
-    for (const std::string& a : args) command.append(" ").append(Quote(a));
-    command += " 2>" + Quote(dir / "stderr.txt");
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) o.out.append(buffer, n);
-    const int status = pclose(pipe);
-    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    using platform::testing::ShellQuoted;
+    std::string command = ShellQuoted(program);
+    for (const std::string& a : args) command.append(" ").append(ShellQuoted(a));
+    const platform::testing::ShellRun run = platform::testing::RunShell(command + " 2>" + ShellQuoted(dir / "stderr.txt"));
+    o.status = run.status;
+    o.out = run.out;
     o.err = platform::ReadWholeFile(dir / "stderr.txt");
 #endif
     return o;
@@ -91,15 +76,10 @@ class CliTest : public ::testing::Test {
   std::string ZipNames(const std::string& archive) {
 #ifdef _WIN32
     return platform::FileExists(archive) ? "(not listed on Windows)" : "(no archive)";
+#else
+    return platform::testing::RunShell("python3 -c 'import sys,zipfile; print(\",\".join(zipfile.ZipFile("
+                                       "sys.argv[1]).namelist()))' " + platform::testing::ShellQuoted(archive)).out;
 #endif
-    FILE* pipe = popen(("python3 -c 'import sys,zipfile; print(\",\".join(zipfile.ZipFile("
-                        "sys.argv[1]).namelist()))' " + Quote(archive)).c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-    return out;
   }
 
   platform::testing::TempDir dir;

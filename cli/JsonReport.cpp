@@ -74,7 +74,7 @@ std::string JsonString(std::string_view text) {
 }
 
 std::string JsonReport(const TExecuteReport& report, const std::vector<std::string>& messages,
-                       const std::optional<std::string>& error, const artwork::BoardFacts* board) {
+                       const std::optional<std::string>& error, const TBoardFacts* board) {
   std::string out = "{\"folder\": " + JsonString(report.workingFolder) + ", \"layers\": [";
   for (size_t i = 0; i < report.layers.size(); ++i) {
     const TLayerResult& layer = report.layers[i];

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "artwork/BoardFacts.h"
+#include "core/BoardFacts.h"
 #include "core/ExecuteRequest.h"
 
 // A JSON string literal of text. File names are bytes: a sequence that is not valid UTF-8
@@ -17,4 +17,4 @@ std::string JsonString(std::string_view text);
 
 // A plan adds the board's facts (board) as "board".
 std::string JsonReport(const TExecuteReport& report, const std::vector<std::string>& messages,
-                       const std::optional<std::string>& error, const artwork::BoardFacts* board = nullptr);
+                       const std::optional<std::string>& error, const TBoardFacts* board = nullptr);

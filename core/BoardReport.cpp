@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "artwork/BoardFacts.h"
 #include "artwork/BoardFactsText.h"
 #include "artwork/ExcellonReader.h"
 #include "artwork/GeometryChecks.h"
@@ -59,6 +60,15 @@ std::string ReadWarning(const std::string& name, const std::string& message) {
   return "读不出图形：" + line;
 }
 
+// artwork's facts in core's own record, which the front ends read.
+TBoardFacts CoreFacts(const artwork::BoardFacts& f) {
+  TBoardFacts facts{f.widthMm, f.heightMm, f.sizeFromCopper, f.copperLayers, f.holes, f.slots, {},
+                    f.smallestHoleMm, f.plated, f.nonPlated, f.platingUnknown, f.narrowestCopperDrawMm, {}};
+  for (const artwork::DrillSize& size : f.drillSizes) facts.drillSizes.push_back({size.diameterMm, size.holes, size.slots});
+  if (f.job) facts.job = TJobFileFacts{f.job->jobFileName, f.job->thicknessMm, f.job->finish};
+  return facts;
+}
+
 }  // namespace
 
 TBoardReport BoardReportOf(const std::string& folder, const std::vector<layers::RecognisedFile>& files) {
@@ -90,8 +100,9 @@ TBoardReport BoardReportOf(const std::string& folder, const std::vector<layers::
     }
     board.push_back({f.name, *role, &read.back(), FilePlated(f)});
   }
-  report.facts = artwork::MeasureBoard(board, job);
-  report.lines = artwork::BoardFactsLines(report.facts);
+  const artwork::BoardFacts facts = artwork::MeasureBoard(board, job);
+  report.facts = CoreFacts(facts);
+  report.lines = artwork::BoardFactsLines(facts);
   for (std::string& line : artwork::CheckBoardGeometry(board)) report.warnings.push_back(std::move(line));
   return report;
 }

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "artwork/BoardFacts.h"
+#include "core/BoardFacts.h"
 #include "layers/Recognise.h"
 
 struct TBoardReport {
-  artwork::BoardFacts facts;
+  TBoardFacts facts;
   std::vector<std::string> lines;     // the facts, one a line, in Chinese
   std::vector<std::string> warnings;  // files that cannot be read, then the geometry checks
 };

@@ -8,8 +8,9 @@
 #include <algorithm>
 #include <map>
 
+#include "artwork/BoardFacts.h"
 #include "artwork/BoardFactsText.h"
-#include "artwork/testing/KiCadPicProgrammer.h"
+#include "platform/testing/KiCadPicProgrammer.h"
 #include "platform/testing/TempDir.h"
 
 namespace {
@@ -45,6 +46,26 @@ TBoardReport ReportOf(const Files& files) {
   const std::string folder = dir.MakeDir("board");
   for (const auto& [name, bytes] : files) dir.Write("board/" + name, bytes);
   return BoardReportOf(folder, layers::RecogniseFolder(folder));
+}
+
+// core's facts back in artwork's record: the lines said from it must be the report's lines,
+// so a fact the report carries wrongly, or not at all, changes them.
+artwork::BoardFacts ArtworkFacts(const TBoardFacts& f) {
+  artwork::BoardFacts a;
+  a.widthMm = f.widthMm;
+  a.heightMm = f.heightMm;
+  a.sizeFromCopper = f.sizeFromCopper;
+  a.copperLayers = f.copperLayers;
+  a.holes = f.holes;
+  a.slots = f.slots;
+  for (const TDrillSizeFacts& size : f.drillSizes) a.drillSizes.push_back({size.diameterMm, size.holes, size.slots});
+  a.smallestHoleMm = f.smallestHoleMm;
+  a.plated = f.plated;
+  a.nonPlated = f.nonPlated;
+  a.platingUnknown = f.platingUnknown;
+  a.narrowestCopperDrawMm = f.narrowestCopperDrawMm;
+  if (f.job) a.job = artwork::JobSpecs{f.job->fileName, f.job->thicknessMm, f.job->finish, {}, {}};
+  return a;
 }
 
 bool AnyNames(const std::vector<std::string>& lines, const std::string& part) {
@@ -85,7 +106,7 @@ TEST(BoardReportTest, FoldersGiveTheirFactsAndChecks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const TBoardReport r = ReportOf(c.files);
-    const artwork::BoardFacts& f = r.facts;
+    const TBoardFacts& f = r.facts;
     ASSERT_EQ(f.widthMm.has_value(), c.width.has_value());
     if (c.width) {
       EXPECT_NEAR(*f.widthMm, *c.width, 1e-9);
@@ -98,7 +119,7 @@ TEST(BoardReportTest, FoldersGiveTheirFactsAndChecks) {
     EXPECT_EQ(f.nonPlated, c.nonPlated);
     EXPECT_EQ(f.narrowestCopperDrawMm, c.narrowest);
     EXPECT_FALSE(f.job);
-    EXPECT_EQ(r.lines, artwork::BoardFactsLines(f));
+    EXPECT_EQ(r.lines, artwork::BoardFactsLines(ArtworkFacts(f)));
     if (c.warnings.empty()) {
       EXPECT_EQ(r.warnings, std::vector<std::string>{});
     }
@@ -111,11 +132,11 @@ TEST(BoardReportTest, FoldersGiveTheirFactsAndChecks) {
 // KiCad's own export of its pic_programmer demo, recognised by its names and attributes:
 // the size from the outline's centre line, the holes by plating, the job file's word.
 TEST(BoardReportTest, KiCadDemoFolderGivesWhatKiCadSays) {
-  const TBoardReport r = ReportOf({{"pic_programmer-Edge_Cuts.gbr", artwork::testing::kPicEdgeCuts},
-                                   {"pic_programmer-PTH.drl", artwork::testing::kPicPthMetric},
-                                   {"pic_programmer-NPTH.drl", artwork::testing::kPicNpthMetric},
-                                   {"pic_programmer-job.gbrjob", artwork::testing::kPicJob}});
-  const artwork::BoardFacts& f = r.facts;
+  const TBoardReport r = ReportOf({{"pic_programmer-Edge_Cuts.gbr", platform::testing::kPicEdgeCuts},
+                                   {"pic_programmer-PTH.drl", platform::testing::kPicPthMetric},
+                                   {"pic_programmer-NPTH.drl", platform::testing::kPicNpthMetric},
+                                   {"pic_programmer-job.gbrjob", platform::testing::kPicJob}});
+  const TBoardFacts& f = r.facts;
   EXPECT_NEAR(*f.widthMm, 160.02, 1e-9);
   EXPECT_NEAR(*f.heightMm, 99.06, 1e-9);
   EXPECT_FALSE(f.sizeFromCopper);
@@ -125,8 +146,9 @@ TEST(BoardReportTest, KiCadDemoFolderGivesWhatKiCadSays) {
   EXPECT_EQ(f.drillSizes.size(), 14u);
   EXPECT_NEAR(*f.smallestHoleMm, 0.6, 1e-9);
   ASSERT_TRUE(f.job);
-  EXPECT_EQ(f.job->jobFileName, "pic_programmer-job.gbrjob");
+  EXPECT_EQ(f.job->fileName, "pic_programmer-job.gbrjob");
   EXPECT_EQ(f.job->thicknessMm, 1.6);
+  EXPECT_EQ(r.lines, artwork::BoardFactsLines(ArtworkFacts(f)));
   EXPECT_EQ(r.warnings, std::vector<std::string>{});
 }
 

@@ -39,7 +39,7 @@ int EntriesOf(const std::string& archive) {
   return reader.Count();
 }
 
-class ExecuteFaultTest : public ::testing::Test {
+class ExecuteFaultsSlow : public ::testing::Test {
  protected:
   void SetUp() override {
     InitUpperTable();
@@ -76,7 +76,7 @@ class ExecuteFaultTest : public ::testing::Test {
   std::string board, temp, archive;
 };
 
-TEST_F(ExecuteFaultTest, EveryFailingOperationLeavesAWholeArchiveAndNoTemporaryFile) {
+TEST_F(ExecuteFaultsSlow, EveryFailingOperationLeavesAWholeArchiveAndNoTemporaryFile) {
   // The archive of the first Execute.
   Restore("");
   {

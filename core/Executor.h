@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/ExecuteRequest.h"
 
@@ -20,10 +22,12 @@ class TExecutor {
   void Run(const TExecuteRequest& request, TExecuteReport& report);
   static TExecuteReport Plan(const TExecuteRequest& request);
 
-  // The writer itself, for tests that look at what a run handed it or name its temporary
-  // folder.
-  TZipWriter& Writer() { return *writer_; }
-  const TZipWriter& Writer() const { return *writer_; }
+  // What the last run handed the archive writer to pack (full paths), empty after a run
+  // that packed nothing; for tests of a front end.
+  std::vector<std::string> FilesToPack() const;
+  // Where the temporary archive of an update goes; empty, the system's folder for temporary
+  // files.
+  void SetTemporaryFolder(const std::string& folder);
 
  private:
   std::unique_ptr<TZipWriter> writer_;

@@ -33,7 +33,7 @@ TRun RunPath(TCpuPath path, TDeflateBuffers& buffers, const std::string& input, 
 // One level of each kind of loop: greedy without and with the extra chains (1, 3), lazy
 // with short and long walks (4, 6, 9). The corpus without its largest input keeps the
 // sanitized run short; the oracle fuzzer also runs both paths against the reference.
-TEST(CpuPath, PortableAndAvx2PathsGiveTheSameBytes) {
+TEST(CpuPathSlow, PortableAndAvx2PathsGiveTheSameBytes) {
   if (!CpuPathAvailable(TCpuPath::Avx2Bmi2)) GTEST_SKIP() << "no AVX2 and BMI2 here";
   const auto corpus = deflate_testing::StandardCorpus();
   TDeflateBuffers portableBuffers, fastBuffers;

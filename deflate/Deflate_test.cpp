@@ -54,7 +54,7 @@ void ExpectSame(const TOutcome& fast, const TOutcome& ref, const std::string& wh
   EXPECT_EQ(fast.writes, ref.writes) << what << ": sink batches differ";
 }
 
-TEST(DeflateEngine, MatchesReferenceAndInflatesAtEveryLevel) {
+TEST(DeflateEngineSlow, MatchesReferenceAndInflatesAtEveryLevel) {
   const auto corpus = deflate_testing::StandardCorpus();
   TDeflateBuffers buffers;
   TDeflater deflater;
@@ -85,7 +85,7 @@ TEST(DeflateEngine, MatchesReferenceAndInflatesAtEveryLevel) {
 }
 
 // Reads of a few bytes at a time (a pipe-like source) take the refill loop's other paths.
-TEST(DeflateEngine, MatchesReferenceWithShortReads) {
+TEST(DeflateEngineSlow, MatchesReferenceWithShortReads) {
   TDeflateBuffers buffers;
   TDeflater deflater;
   reference::TReferenceDeflater ref;

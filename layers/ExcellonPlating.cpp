@@ -5,6 +5,7 @@
 
 #include "kztools/kzStrTools.h"
 #include "layers/Text.h"
+#include "platform/BlankWords.h"
 
 namespace layers {
 
@@ -40,24 +41,10 @@ Plating PlatingWord(std::string_view comment) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The blank-separated words of text.
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
-  size_t at = 0;
-  while (at < text.size()) {
-    const size_t start = text.find_first_not_of(" \t", at);
-    if (start == std::string_view::npos) break;
-    const size_t end = std::min(text.find_first_of(" \t", start), text.size());
-    words.push_back(text.substr(start, end - start));
-    at = end;
-  }
-  return words;
-}
-
 // Allegro's tool table: ";T01 Holesize 1. = 12.0 Tolerance = +2.0/-2.0 PLATED MILS Quantity
 // = 40", or without the tool number; the plating is one word of the line.
 Plating HoleSizePlating(std::string_view comment) {
-  const std::vector<std::string_view> words = Words(comment);
+  const std::vector<std::string_view> words = platform::BlankSeparatedWords(comment);
   size_t first = 0;
   if (!words.empty() && words[0].size() >= 2 && words[0][0] == 'T' && IsDigit(words[0][1])) first = 1;
   if (words.size() <= first || !EqualsIgnoringAsciiCase(words[first], "HOLESIZE")) return Plating::None;

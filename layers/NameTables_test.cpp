@@ -12,26 +12,13 @@
 
 #include "layers/Recognise.h"
 #include "layers/testing/BoardHeads.h"
+#include "layers/testing/FolderRecognition.h"
 #include "platform/testing/TempDir.h"
 
 namespace layers {
 namespace {
 
 using namespace layers::testing;
-using Files = std::vector<std::pair<std::string, std::string>>;  // name, content
-
-// "kind function" of every recognised file ("inner copper ?" for inner copper of unknown
-// number), by name.
-std::map<std::string, std::string> Recognised(const Files& files) {
-  platform::testing::TempDir dir;
-  for (const auto& [name, content] : files) dir.Write(name, content);
-  std::map<std::string, std::string> result;
-  for (const RecognisedFile& file : RecogniseFolder(dir.Path())) {
-    const std::string function = file.unnumberedInnerCopper ? "inner copper ?" : FunctionName(file.function);
-    result[file.name] = std::string(FileKindName(file.kind)) + " " + function;
-  }
-  return result;
-}
 
 // Eagle 9's CAM processor without X2 attributes: the layer name as the image name.
 std::string Eagle9(const std::string& imageName) {
@@ -49,12 +36,6 @@ std::string Mentor() {
 }
 
 const char kText[] = "a report or parameter file\n";
-
-struct ToolCase {
-  const char* tool;
-  Files files;
-  std::map<std::string, std::string> expected;
-};
 
 TEST(NameTables, ExportsOfEachToolGetTheirFunctions) {
   const std::string g = PlainGerber();

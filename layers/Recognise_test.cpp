@@ -12,6 +12,7 @@
 
 #include "layers/LayerChecks.h"
 #include "layers/testing/BoardHeads.h"
+#include "layers/testing/FolderRecognition.h"
 #include "platform/FileStream.h"
 #include "platform/testing/TempDir.h"
 
@@ -21,18 +22,6 @@ namespace layers {
 namespace {
 
 using namespace layers::testing;
-using Files = std::vector<std::pair<std::string, std::string>>;  // name, content
-
-// "kind function" of every recognised file, by name.
-std::map<std::string, std::string> Recognised(const Files& files) {
-  platform::testing::TempDir dir;
-  for (const auto& [name, content] : files) dir.Write(name, content);
-  std::map<std::string, std::string> result;
-  for (const RecognisedFile& file : RecogniseFolder(dir.Path())) {
-    result[file.name] = std::string(FileKindName(file.kind)) + " " + FunctionName(file.function);
-  }
-  return result;
-}
 
 RecognisedFile RecogniseOne(const std::string& name, const std::string& content) {
   platform::testing::TempDir dir;
@@ -49,12 +38,6 @@ const char kKiCadJob[] = R"({"Header": {"GenerationSoftware": {"Vendor": "KiCad"
 
 // Holes written as Gerber: round apertures, flashed.
 const char kGerberHoles[] = "%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.0120*%\nD10*\nX1000Y1000D03*\nX2000Y1000D03*\nM02*\n";
-
-struct ToolCase {
-  const char* tool;
-  Files files;
-  std::map<std::string, std::string> expected;
-};
 
 TEST(RecogniseFolder, ExportsOfBoardTools) {
   const ToolCase cases[] = {
@@ -132,7 +115,7 @@ TEST(RecogniseFolder, ExportsOfBoardTools) {
         {"L2_GND.art", Allegro("G04 Layer:  ETCH/GND*\nG04 Layer:  PIN/GND*\n")},
         {"SMT.art", Allegro("G04 Layer:  PIN/SOLDERMASK_TOP*\nG04 Layer:  VIA CLASS/SOLDERMASK_TOP*\n")},
         {"ncdrill-1-4.drl", PlainDrill()}},
-       {{"TOP.art", "gerber top copper"}, {"L2_GND.art", "gerber unknown"}, {"SMT.art", "gerber top mask"},
+       {{"TOP.art", "gerber top copper"}, {"L2_GND.art", "gerber inner copper ?"}, {"SMT.art", "gerber top mask"},
         {"ncdrill-1-4.drl", "excellon drill"}}},
       {"Cadence Allegro: films, drawings, drill tape and the tool's own files",
        {{"top.art", Allegro("G04 Layer:  BOARD GEOMETRY/OUTLINE*\nG04 Layer:  ETCH/TOP*\nG04 Layer:  PIN/TOP*\n"
@@ -149,7 +132,7 @@ TEST(RecogniseFolder, ExportsOfBoardTools) {
                                              ";T02 Holesize 2. = 125.0 Tolerance = +0.0/-0.0 NON_PLATED MILS Quantity = 4\n")},
         {"nc_param.txt", "FILENAME ncdrill.tap\nFORMAT 2.5\nLEADER 12\nCODE ASCII\n"},
         {"ncdrill.log", "(---------------------------------------------)\n(    NC Drill Log    )\n"}},
-       {{"top.art", "gerber top copper"}, {"gnd.art", "gerber unknown"}, {"smc.art", "gerber top mask"},
+       {{"top.art", "gerber top copper"}, {"gnd.art", "gerber inner copper ?"}, {"smc.art", "gerber top mask"},
         {"ssb.art", "gerber bottom silk"}, {"spc.art", "gerber top paste"}, {"outline.art", "gerber outline"},
         {"fab1.art", "gerber unknown"}, {"ncdrill-1-4.drl", "excellon drill"}, {"nc_param.txt", "other unknown"},
         {"ncdrill.log", "other unknown"}}},

@@ -263,11 +263,7 @@ LRESULT TFolderBox::OnTreeNotify(const NMHDR& header) {
 }
 
 LRESULT CALLBACK TFolderBox::BoxProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) {
-    SetWindowLongPtrW(wnd, GWLP_USERDATA,
-                      reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<TFolderBox*>(GetWindowLongPtrW(wnd, GWLP_USERDATA));
+  TFolderBox* self = OwnerOf<TFolderBox>(wnd, msg, lp);
   if (self != nullptr && self->edit_ != nullptr) {
     switch (msg) {
       case WM_SIZE:
@@ -291,11 +287,7 @@ LRESULT CALLBACK TFolderBox::BoxProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT CALLBACK TFolderBox::PopupProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) {
-    SetWindowLongPtrW(wnd, GWLP_USERDATA,
-                      reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<TFolderBox*>(GetWindowLongPtrW(wnd, GWLP_USERDATA));
+  TFolderBox* self = OwnerOf<TFolderBox>(wnd, msg, lp);
   if (self != nullptr && self->tree_ != nullptr) {
     switch (msg) {
       case WM_SIZE:

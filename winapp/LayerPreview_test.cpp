@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/Settings.h"
+#include "core/testing/BoardFixtures.h"
 #include "platform/FileStream.h"
 #include "winapp/ControlText.h"
 #include "winapp/Screens.h"
@@ -32,16 +33,12 @@ bool StartsWith(const std::string& text, const std::string& part) { return text.
 
 class PreviewTest : public testing::WindowTest {
  protected:
-  // A KiCad export beside Protel files, one layer already renamed and an outline.
+  // A KiCad export beside Protel files, one layer already renamed and an outline; its path
+  // without the final delimiter, as the user types it.
   std::string MakeFolder() {
-    const std::string board = dir.MakeDir("board");
-    dir.Write("board/board-F_Cu.gbr", "%TF.FileFunction,Copper,L1,Top*%\n%FSLAX46Y46*%\nM02*\n");
-    dir.Write("board/board-In1_Cu.gbr", "%TF.FileFunction,Copper,L2,Inr*%\n%FSLAX46Y46*%\nM02*\n");
-    dir.Write("board/board.GBL", "G04 bottom*\n%FSLAX25Y25*%\nM02*\n");
+    const std::string board = core::testing::WriteMixedExportBoard(dir);
     dir.Write("board/board.GKO", "G04 outline*\n%FSLAX25Y25*%\nM02*\n");
-    dir.Write("board/GTO", "renamed before");
-    dir.Write("board/board.GTO", "G04 top overlay*\n%FSLAX25Y25*%\nM02*\n");
-    return board;
+    return board.substr(0, board.size() - 1);
   }
   std::string Tip(size_t layer) const { return frm->LayerTips().TextOf(layer); }
   // Lets the window's messages run until done holds; the preview waits a short moment

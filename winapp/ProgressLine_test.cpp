@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "core/testing/BoardFixtures.h"
 #include "platform/Exception.h"
 #include "platform/UiHooks.h"
 #include "winapp/ControlText.h"
@@ -21,25 +22,15 @@ namespace {
 
 using testing::WindowTest;
 
-// Bytes that compress poorly, so that the archive takes many blocks to write.
-std::string Noise(size_t size) {
-  std::string bytes(size, '\0');
-  uint32_t seed = 7;
-  for (char& c : bytes) {
-    seed = seed * 1103515245u + 12345u;
-    c = static_cast<char>(seed >> 24);
-  }
-  return bytes;
-}
-
 class PackTest : public WindowTest {
  protected:
   // The window with the Win32 hooks, as the program has them, except for the boxes (which
   // would wait for a click), over a board whose archive takes many writes.
   TfrmZOR& PackingWindow() {
     const std::string board = dir.MakeDir("board");
-    dir.Write("board/b.GTL", Noise(900000));
-    dir.Write("board/b.GBL", Noise(600000));
+    // Bytes that compress poorly: the archive takes many blocks to write.
+    dir.Write("board/b.GTL", core::testing::Noise(900000, 7));
+    dir.Write("board/b.GBL", core::testing::Noise(600000, 7));
     frm = std::make_unique<TfrmZOR>(dir / "tavelo.exe");
     frm->SetClock([] { return testing::kMinute; });
     frm->Create();

@@ -102,7 +102,7 @@ std::vector<std::pair<std::string, std::string>> EntryData(const std::string& by
 
 }  // namespace
 
-TEST(DeflateArchives, EveryClientInflatesEveryEntryAtEveryLevel) {
+TEST(DeflateArchivesSlow, EveryClientInflatesEveryEntryAtEveryLevel) {
   SKIP_WITHOUT_ARCHIVE_CLIENTS();
   TempDir dir;
   const std::vector<CorpusFile> corpus = WriteCorpus(dir);
@@ -142,7 +142,7 @@ TEST(DeflateArchives, EveryClientInflatesEveryEntryAtEveryLevel) {
 // The match search compares past the end of the input, so whatever lies behind the input
 // in the window picks the copy; only a window cleared after every entry gives the same
 // choice as first entry and after the large file.
-TEST(DeflateArchives, EntryBytesDoNotDependOnEarlierEntries) {
+TEST(DeflateArchivesSlow, EntryBytesDoNotDependOnEarlierEntries) {
   TempDir dir;
   const std::string big = dir.Write("big", deflate_testing::RandomBytes(150000, 61) +
                                                deflate_testing::GerberText(200000, 62));

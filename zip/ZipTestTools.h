@@ -3,26 +3,16 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdio.h>
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
 
 #include <cstdint>
 #include <string>
 
 #include "platform/FileStream.h"
+#include "platform/testing/ShellCommand.h"
 
 namespace ziptest {
 
-inline std::string ShellQuote(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) {
-    if (c == '\'') out += "'\\''";
-    else out += c;
-  }
-  return out + "'";
-}
+inline std::string ShellQuote(const std::string& text) { return platform::testing::ShellQuoted(text); }
 
 struct CommandResult {
   int status = -1;  // exit status, -1 when the command did not end normally
@@ -48,13 +38,9 @@ inline CommandResult Run(const std::string& command) {
   result.output = "no archive clients on Windows: " + command;
   return result;
 #else
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return result;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const platform::testing::ShellRun run = platform::testing::RunShell(command + " 2>&1");
+  result.status = run.status;
+  result.output = run.out;
   return result;
 #endif
 }

@@ -167,7 +167,7 @@ TEST(ZipUpdateSafety, KeptEntriesKeepTheirNameBytesAndFields) {
 // A Zip64 archive of 70,000 entries was cut to 65,535 by an update that reported success;
 // it is refused whole and stays as it was. A Zip64 end record whose values fit the classic
 // one (some tools always write it) is read as it is.
-TEST(ZipUpdateSafety, Zip64ArchivesAreRefusedUnchanged) {
+TEST(ZipUpdateSafetySlow, Zip64ArchivesAreRefusedUnchanged) {
 #ifdef _WIN32
   GTEST_SKIP() << "its archives come from Python's zipfile and bsdtar, which Windows here lacks";
 #endif

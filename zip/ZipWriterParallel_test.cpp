@@ -91,7 +91,7 @@ TEST(ZipWriterParallel, ThreadsSetting) {
 
 // At several levels and thread counts, new archives and updates of an existing one come out
 // byte for byte as from one thread, with the same events in the same order.
-TEST(ZipWriterParallel, SameArchiveAndEventsAsOneThread) {
+TEST(ZipWriterParallelSlow, SameArchiveAndEventsAsOneThread) {
   TempDir dir;
   const std::vector<std::string> files = WriteBoardFiles(dir);
   const std::vector<std::pair<int, std::vector<int>>> cases = {
@@ -139,7 +139,7 @@ TEST(ZipWriterParallel, SameArchiveAndEventsAsOneThread) {
 // A file whose reads fail (the process's own memory file opens but cannot be read at
 // offset 0), and an event handler that raises: the run ends with the error, the events
 // before it are those of a one-thread run, and no archive is left.
-TEST(ZipWriterParallel, FailureInAnyEntryEndsTheRunWithNothingLeft) {
+TEST(ZipWriterParallelSlow, FailureInAnyEntryEndsTheRunWithNothingLeft) {
   TempDir dir;
   std::vector<std::string> files = WriteBoardFiles(dir);
   files.insert(files.begin() + 2, "/proc/self/mem");

@@ -81,6 +81,16 @@ std::string WriteAmpBoard(const platform::testing::TempDir& dir, const std::stri
   return board;
 }
 
+std::string WriteMixedExportBoard(const platform::testing::TempDir& dir) {
+  const std::string board = dir.MakeDir("board") + platform::kPathDelim;
+  dir.Write("board/board-F_Cu.gbr", "%TF.FileFunction,Copper,L1,Top*%\n%FSLAX46Y46*%\nM02*\n");
+  dir.Write("board/board-In1_Cu.gbr", "%TF.FileFunction,Copper,L2,Inr*%\n%FSLAX46Y46*%\nM02*\n");
+  dir.Write("board/board.GBL", "G04 bottom*\n%FSLAX25Y25*%\nM02*\n");
+  dir.Write("board/GTO", "renamed before");
+  dir.Write("board/board.GTO", "G04 top overlay*\n%FSLAX25Y25*%\nM02*\n");
+  return board;
+}
+
 TContactFields ZhangSan() { return {"张三", "123", "", "", "某路1号", {"first", "second"}}; }
 
 std::string ZhangSanSheet() {

@@ -45,6 +45,11 @@ std::string WriteAmpBoard(const platform::testing::TempDir& dir, const std::stri
 std::string WriteToolExport(const platform::testing::TempDir& dir, const std::string& name,
                             const std::string& fixture);
 
+// dir/board: a KiCad export (top copper and an inner layer with X2 attributes) beside a
+// Protel bottom copper and top overlay, and a GTO already renamed; no outline, no drill
+// file. Its path, ending in the delimiter.
+std::string WriteMixedExportBoard(const platform::testing::TempDir& dir);
+
 // 张三, tel 123, address 某路1号, memo "first" and "second".
 TContactFields ZhangSan();
 // The contact sheet those details give, in GBK: 姓名：张三, 电话：123, 地址：某路1号,

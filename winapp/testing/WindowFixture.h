@@ -1,6 +1,6 @@
 // Test support for the Windows window: recorders in place of the message and error boxes,
 // and a window (not shown) whose executable, and so whose settings file, lives in the test's
-// temporary folder, with a fixed clock.
+// temporary folder, with the shared tests' clock.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/testing/BoardFixtures.h"
 #include "platform/UiHooks.h"
 #include "platform/testing/TempDir.h"
 #include "winapp/WinHooks.h"
@@ -17,7 +18,7 @@
 
 namespace winapp::testing {
 
-inline constexpr platform::LocalDateTime kMinute{2024, 1, 2, 15, 7, 0};
+using core::testing::kMinute;
 
 // Records what the window shows instead of opening boxes.
 struct Recorder {
@@ -59,12 +60,10 @@ class WindowTest : public ::testing::Test {
     while (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
     }
   }
+  // The amp board of four layers in dir/board; its path without the final delimiter.
   std::string Board() {
-    const std::string board = dir.MakeDir("board");
-    dir.Write("board/amp.GTL", "G04 top*\r\nM02*\r\n");
-    dir.Write("board/amp.TXT", "M48\r\nT1C0.8\r\n%\r\nM30\r\n");
-    dir.Write("board/README.txt", "read me\r\n");
-    return board;
+    const std::string board = core::testing::WriteAmpBoard(dir, "board");
+    return board.substr(0, board.size() - 1);
   }
 
   platform::testing::TempDir dir;

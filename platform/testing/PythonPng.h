@@ -14,7 +14,7 @@
 
 #include "platform/testing/TempDir.h"
 
-namespace artwork_testing {
+namespace platform::testing {
 
 // python3 is a Linux program; the Windows build's tests, run under Wine, cannot start it.
 #ifdef _WIN32
@@ -24,7 +24,7 @@ inline constexpr bool kHavePython = true;
 #endif
 #define SKIP_WITHOUT_PYTHON()                                                         \
   do {                                                                                \
-    if (!artwork_testing::kHavePython)                                               \
+    if (!platform::testing::kHavePython)                                               \
       GTEST_SKIP() << "Python is a Linux program, not run from the Windows tests";    \
   } while (0)
 
@@ -115,4 +115,4 @@ inline DecodedPng PythonDecodePng(const std::vector<uint8_t>& png) {
   return PythonDecodePngFile(path);
 }
 
-}  // namespace artwork_testing
+}  // namespace platform::testing

@@ -1,11 +1,11 @@
 // Files KiCad 6.0.11 wrote for its pic_programmer demo board with its own pcbnew
-// (artwork/testing/export_kicad_board.py): the outline, the plated and non-plated drill
+// (platform/testing/export_kicad_board.py): the outline, the plated and non-plated drill
 // files in millimetres with decimal points and in inches with leading zeros left out, the
 // plated drill file again from the board's auxiliary origin, and the job file. What KiCad
 // says of the board, printed by the same script, is in the tests that read them.
 #pragma once
 
-namespace artwork::testing {
+namespace platform::testing {
 
 inline constexpr char kPicEdgeCuts[] = R"kicad(%TF.GenerationSoftware,KiCad,Pcbnew,6.0.11+dfsg-1*%
 %TF.CreationDate,2026-12-13T14:01:05+00:00*%
@@ -1079,4 +1079,4 @@ inline constexpr char kPicJob[] = R"kicad({
 }
 )kicad";
 
-}  // namespace artwork::testing
+}  // namespace platform::testing

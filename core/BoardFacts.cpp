@@ -1,0 +1,7 @@
+#include "core/BoardFacts.h"
+
+#include "artwork/MillimetreText.h"
+
+std::string SizeMillimetres(double mm) { return artwork::MillimetreText(mm, artwork::kSizeDecimals); }
+
+std::string DrillMillimetres(double mm) { return artwork::MillimetreText(mm, artwork::kDrillDecimals); }
