@@ -16,7 +16,7 @@ int RunRender(const TRenderRequest& request, const std::string& folder, std::ost
                       : FolderBoardPng(folder,
                                        request.bottom ? artwork::BoardSide::Bottom
                                                       : artwork::BoardSide::Top,
-                                       request.width);
+                                       request.width, artwork::ColoursOf(request.mask));
     platform::WriteWholeFile(request.file, std::string(png.begin(), png.end()));
   } catch (const std::exception& e) {
     err << e.what() << "\n";
