@@ -610,12 +610,18 @@ void GerberInterpreter::Draw(Point to, const DataWord& word) {
     EmitStroke(point_, Segment{to, false, {}, false}, width);
     return;
   }
-  if (aperture.kind != ApertureKind::Circle && !notedArcAperture_) {
-    notedArcAperture_ = true;
-    Note("圆弧用了非圆形光圈，按其短边宽度的圆形光圈画");
-  }
   const Segment arc = ArcTo(point_, to, word);
-  Emit(ArcSweep(point_, arc, width), polarity_);
+  const bool standard = aperture.kind == ApertureKind::Rectangle || aperture.kind == ApertureKind::Polygon ||
+                        aperture.kind == ApertureKind::Obround;
+  if (standard) {
+    Emit(ArcSweep(point_, arc, aperture, placement), polarity_);
+  } else {
+    if (aperture.kind != ApertureKind::Circle && !notedArcAperture_) {
+      notedArcAperture_ = true;
+      Note("圆弧用了宏或块光圈，按其第一个参数宽度的圆形光圈画");
+    }
+    Emit(ArcSweep(point_, arc, width), polarity_);
+  }
   EmitStroke(point_, arc, width);
 }
 
