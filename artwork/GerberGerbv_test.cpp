@@ -1,6 +1,7 @@
 // The focus of this file is agreement with gerbv, the reference viewer: a Gerber file read
-// here must match gerbv's picture of the same frame at the same resolution on at least
-// 99.5% of the pixels, the pixels an edge crosses aside. The shapes are sampled on a fine
+// here must match gerbv's picture of the same frame at 300 dpi on at least 99.5% of the
+// pixels, the pixels an edge crosses aside; and where gerbv does not follow the file, what
+// it does instead. The shapes are sampled on a fine
 // grid by a plain sampler of this file, so what is checked is the reader's geometry, not
 // the anti-aliasing of the rasteriser. Uses gerbv's example files where the gerbv package has installed them, and small
 // files of our own for what those do not show.
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "artwork/GerberReader.h"
+#include "artwork/LayerPicture.h"
 #include "artwork/ContourArea.h"
 #include "artwork/testing/PythonPng.h"
 #include "platform/testing/TempDir.h"
@@ -27,7 +29,8 @@ namespace {
 constexpr double kMmPerInch = 25.4;
 constexpr double kRequiredAgreement = 0.995;
 constexpr int kHalf = 128;
-constexpr int kLongestSidePixels = 600;
+// tavelo-cli's one-layer pictures are 300 dpi unless asked otherwise.
+constexpr double kDpi = 300;
 // Arcs are sampled as chords this far, in pixels, from the circle.
 constexpr double kChordPixels = 0.05;
 constexpr int kMaxChordsPerArc = 4096;
@@ -152,9 +155,8 @@ class GridSampler {
 Comparison CompareWithGerbv(const std::string& path) {
   Comparison result;
   const Artwork art = ReadGerber(ReadFile(path), path);
-  const Box& box = art.extent;
-  const double longest = std::max(box.Width(), box.Height());
-  const double dpi = std::floor(kLongestSidePixels / (longest / kMmPerInch));
+  const Box& box = art.frame.empty ? art.extent : art.frame;
+  const double dpi = kDpi;
   const double scale = dpi / kMmPerInch;
   result.width = static_cast<int>(std::lround(box.Width() * scale));
   result.height = static_cast<int>(std::lround(box.Height() * scale));
@@ -180,7 +182,9 @@ Comparison CompareWithGerbv(const std::string& path) {
                    ", ours " + std::to_string(result.width) + "x" + std::to_string(result.height);
     return result;
   }
-  GridSampler ours(theirs.width, theirs.height, scale, {box.minX, box.maxY});
+  // gerbv's picture is cut to whole pixels at its top: the extent's bottom left corner is
+  // the picture's, and its top lies a fraction of a pixel above or below the extent's.
+  GridSampler ours(theirs.width, theirs.height, scale, {box.minX, box.minY + theirs.height / scale});
   for (const Shape& s : art.shapes) ours.Paint(s);
   // gerbv's pictures are not anti-aliased: its pixels are all 0 or 255, and where an edge
   // crosses a pixel it decides by its own rule. Pixels an edge of ours crosses are left out.
@@ -211,12 +215,79 @@ TEST_P(GerbvExamples, AgreesWithGerbv) {
   std::printf("%-60s %dx%d agreement %.4f%%\n", GetParam(), c.width, c.height, 100 * c.agreement);
 }
 
-// Files whose picture agrees today. Others of gerbv's examples do not yet: gerbv frames
-// amacro-ref, exposure, hellboard and polarity by a larger extent than their shapes reach,
-// and ekf2, jj, Mentor-BoardStation, nollezappare, protel-pnp and trailing agree on 96-99.3%.
+// gerbv's Gerber examples. Those left out differ where gerbv does not follow the file (see
+// GerbvDiffers): uwe's outline is drawn with a zero-size aperture, which gerbv paints as a
+// hairline; cslk (silk), protel-pnp's GTL (a copper pour hatched with thin lines), the orcad
+// files and Mentor-BoardStation's are mostly thin draws, which gerbv moves onto whole pixels
+// (98.6-99.5% of the pixels here, where a pixel counts as solid when all its samples agree).
 INSTANTIATE_TEST_SUITE_P(Files, GerbvExamples,
-                         ::testing::Values("am-test/am-test.gbx", "cslk/cslk.gbx", "dan/top_sr.gbx",
-                                           "eaglecad1/top-cop.gbx", "thermal/dsp.GP1", "uwe/example.gbr"));
+                         ::testing::Values("am-test/am-test.gbx", "amacro-ref/1.grb", "amacro-ref/full-ex.grb",
+                                           "amacro-ref/jj1.grb", "dan/top_sr.gbx", "eaglecad1/top-cop.gbx",
+                                           "ekf2/l1.grb", "ekf2/stp0.grb", "exposure/example.grb",
+                                           "hellboard/hellboard.back.gbr", "jj/l1-3.grb",
+                                           "nollezappare/EtchLayer2Bottom.gdo", "polarity/6_vbat.gbr",
+                                           "thermal/dsp.GP1", "trailing/cd1r2.1_sieb1.off"));
+
+// Where gerbv draws what the file does not say, our picture keeps to the file. Each case is
+// a small file, a point, whether the file paints it and whether gerbv does, and why gerbv's
+// picture is not the file's. Our side is always checked; gerbv's where it is installed, so
+// that a gerbv that changes its ways is noticed.
+TEST(GerbvDiffers, WhereGerbvDoesNotFollowTheFile) {
+  enum class Cover { Empty, Edge, Full };
+  struct Case {
+    const char* why;
+    const char* body;  // after %FSLAX24Y24*%%MOIN*%
+    int dpi;
+    Point inch;        // the pixel looked at holds this point
+    Cover ours;
+    bool gerbvPaints;
+  };
+  const Case cases[] = {
+      {"A zero-size aperture makes no image, yet gerbv draws its draws as a hairline a pixel wide.",
+       "%ADD10C,0.1*%%ADD11C,0*%D10*X0Y0D03*X10000Y10000D03*D11*X0Y5000D02*X10000Y5000D01*", 300,
+       {0.5, 0.5}, Cover::Empty, true},
+      {"A rectangle along an arc sweeps its own shape, 0.04 inch across where the arc runs along x; "
+       "gerbv strokes every arc with a round pen.",
+       "%ADD10R,0.1X0.04*%D10*G75*X10000Y0D02*G03X0Y10000I-10000J0D01*", 300,
+       {0.0845, 0.9665}, Cover::Empty, true},
+      {"An obround 0.1 x 0.04 inch drawn along x leaves a band 0.04 inch high; gerbv draws it with "
+       "a round pen 0.1 inch wide.",
+       "%ADD10O,0.1X0.04*%%ADD11C,0.01*%D11*X0Y-1000D03*X10000Y1000D03*D10*X2000Y0D02*X8000Y0D01*", 300,
+       {0.5, 0.035}, Cover::Empty, true},
+      {"A draw 0.01 inch wide about y = 0.05 inch covers y 0.045 to 0.055, its edges across the middle "
+       "of two pixel rows; gerbv moves thin draws onto whole pixels, here half a pixel down, and paints "
+       "the whole row the bottom edge halves.",
+       "%ADD10C,0.01*%%ADD11C,0.001*%D11*X0Y0D03*X10000Y1000D03*D10*X1000Y500D02*X9000D01*", 300,
+       {0.5, 0.0445}, Cover::Edge, true},
+  };
+  const bool gerbv = HaveGerbv() && artwork_testing::kHavePython;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const std::string file = std::string("%FSLAX24Y24*%%MOIN*%") + c.body + "M02*\n";
+    const Artwork art = ReadGerber(file, "t.gbr");
+    const Raster ours = RenderLayer(art, c.dpi);
+    const LayerFrame frame = FrameLayer(art.frame.empty ? art.extent : art.frame, c.dpi);
+    const PixelPoint at = frame.transform.Map({c.inch.x * kMmPerInch, c.inch.y * kMmPerInch});
+    const int x = static_cast<int>(std::floor(at.x)), y = static_cast<int>(std::floor(at.y));
+    ASSERT_TRUE(x >= 0 && y >= 0 && x < ours.Width() && y < ours.Height());
+    const uint8_t cover = ours.At(x, y);
+    EXPECT_EQ(cover == 0 ? Cover::Empty : cover == Raster::kFull ? Cover::Full : Cover::Edge, c.ours) << int(cover);
+    if (!gerbv) continue;
+    platform::testing::TempDir dir;
+    const std::string gerber = dir / "t.gbr", png = dir / "t.png";
+    std::ofstream(gerber, std::ios::binary) << file;
+    const std::string command = "gerbv -x png -B 0 -D " + std::to_string(c.dpi) +
+                                " --foreground=#000000FF --background=#FFFFFF -o '" + png + "' '" + gerber +
+                                "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const artwork_testing::DecodedPng theirs = artwork_testing::PythonDecodePngFile(png);
+    ASSERT_TRUE(theirs.ok) << theirs.error;
+    ASSERT_EQ(theirs.width, ours.Width());
+    ASSERT_EQ(theirs.height, ours.Height());
+    const bool theirsDark = theirs.pixels[(static_cast<size_t>(y) * theirs.width + x) * theirs.channels] < kHalf;
+    EXPECT_EQ(theirsDark, c.gerbvPaints);
+  }
+}
 
 }  // namespace
 }  // namespace artwork
