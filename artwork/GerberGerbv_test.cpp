@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "artwork/ExcellonReader.h"
 #include "artwork/GerberReader.h"
 #include "artwork/LayerPicture.h"
 #include "artwork/ContourArea.h"
@@ -236,11 +237,12 @@ TEST(GerbvDiffers, WhereGerbvDoesNotFollowTheFile) {
   enum class Cover { Empty, Edge, Full };
   struct Case {
     const char* why;
-    const char* body;  // after %FSLAX24Y24*%%MOIN*%
+    const char* body;  // a Gerber file after %FSLAX24Y24*%%MOIN*%, or a whole drill file
     int dpi;
     Point inch;        // the pixel looked at holds this point
     Cover ours;
     bool gerbvPaints;
+    bool drill = false;
   };
   const Case cases[] = {
       {"A zero-size aperture makes no image, yet gerbv draws its draws as a hairline a pixel wide.",
@@ -259,12 +261,17 @@ TEST(GerbvDiffers, WhereGerbvDoesNotFollowTheFile) {
        "the whole row the bottom edge halves.",
        "%ADD10C,0.01*%%ADD11C,0.001*%D11*X0Y0D03*X10000Y1000D03*D10*X1000Y500D02*X9000D01*", 300,
        {0.5, 0.0445}, Cover::Edge, true},
+      {"A drill file routes a slot: G00 to its start, M15 down, G01 along, M16 up; gerbv knows none "
+       "of these commands and leaves the slot out.",
+       "M48\nINCH,TZ\nT1C0.02\nT2C0.05\n%\nT1\nX0Y0\nX10000Y10000\nT2\nG00X2000Y5000\nM15\n"
+       "G01X8000Y5000\nM16\nM30\n", 100, {0.5, 0.5}, Cover::Full, false, true},
   };
   const bool gerbv = HaveGerbv() && artwork_testing::kHavePython;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    const std::string file = std::string("%FSLAX24Y24*%%MOIN*%") + c.body + "M02*\n";
-    const Artwork art = ReadGerber(file, "t.gbr");
+    const std::string file = c.drill ? std::string(c.body) : std::string("%FSLAX24Y24*%%MOIN*%") + c.body + "M02*\n";
+    const std::string name = c.drill ? "t.drl" : "t.gbr";
+    const Artwork art = c.drill ? ReadExcellon(file, name) : ReadGerber(file, name);
     const Raster ours = RenderLayer(art, c.dpi);
     const LayerFrame frame = FrameLayer(art.frame.empty ? art.extent : art.frame, c.dpi);
     const PixelPoint at = frame.transform.Map({c.inch.x * kMmPerInch, c.inch.y * kMmPerInch});
@@ -274,7 +281,7 @@ TEST(GerbvDiffers, WhereGerbvDoesNotFollowTheFile) {
     EXPECT_EQ(cover == 0 ? Cover::Empty : cover == Raster::kFull ? Cover::Full : Cover::Edge, c.ours) << int(cover);
     if (!gerbv) continue;
     platform::testing::TempDir dir;
-    const std::string gerber = dir / "t.gbr", png = dir / "t.png";
+    const std::string gerber = dir / name, png = dir / "t.png";
     std::ofstream(gerber, std::ios::binary) << file;
     const std::string command = "gerbv -x png -B 0 -D " + std::to_string(c.dpi) +
                                 " --foreground=#000000FF --background=#FFFFFF -o '" + png + "' '" + gerber +

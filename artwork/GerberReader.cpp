@@ -341,6 +341,7 @@ void GerberInterpreter::DefineAperture(std::string_view body) {
     if (!aperture.frame.empty) {
       aperture.frame = {aperture.frame.minX * unit, aperture.frame.minY * unit, aperture.frame.maxX * unit,
                         aperture.frame.maxY * unit, false};
+      CheckRange(aperture.frame);
     }
     bool clears = false;
     for (Shape& s : aperture.shapes) {
