@@ -72,6 +72,7 @@ class GridSampler {
   void Paint(const Shape& shape) {
     edges_.clear();
     for (const Path& p : shape.contours) AddEdges(p);
+    if (edges_.empty()) return;  // a shape with no height covers nothing
     double top = INFINITY, bottom = -INFINITY;
     for (const Edge& e : edges_) {
       top = std::min(top, e.y0);
