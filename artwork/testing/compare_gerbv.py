@@ -91,11 +91,12 @@ def compare(cli, path, dpi, diff_folder, work):
     subprocess.run(["gerbv", "-x", "png", "-D", str(dpi), "-B", "0", "--foreground=#000000FF",
                     "--background=#FFFFFF", "-o", theirs_png, path], capture_output=True, timeout=600)
     ours = subprocess.run([cli, "--render", ours_png, "--layer", name, "--dpi", str(dpi), os.path.dirname(path)],
-                          capture_output=True, timeout=600, text=True)
+                          capture_output=True, timeout=600)
     if not os.path.exists(theirs_png):
         return name, "gerbv wrote no picture"
     if not os.path.exists(ours_png):
-        return name, "tavelo-cli: " + (ours.stderr.strip().splitlines() or ["no picture"])[-1]
+        said = ours.stderr.decode("utf-8", errors="replace").strip().splitlines()
+        return name, "tavelo-cli: " + (said or ["no picture"])[-1]
     tw, th, theirs = read_png(theirs_png)
     ow, oh, mine = read_png(ours_png)
     if (tw, th) != (ow, oh):
