@@ -266,6 +266,10 @@ TEST(GerbvDiffers, WhereGerbvDoesNotFollowTheFile) {
        "of these commands and leaves the slot out.",
        "M48\nINCH,TZ\nT1C0.02\nT2C0.05\n%\nT1\nX0Y0\nX10000Y10000\nT2\nG00X2000Y5000\nM15\n"
        "G01X8000Y5000\nM16\nM30\n", 100, {0.5, 0.5}, Cover::Full, false, true},
+      {"A drill file sizes its tool 0 at 0.006 inch; gerbv refuses a size for T0 and draws its holes "
+       "0.02 inch wide here.",
+       "M48\nINCH,LZ\nT0C0.006\nT1C0.02\n%\nT1\nX0Y0\nX1.0Y1.0\nT0\nX0.5Y0.5\nM30\n", 1000, {0.507, 0.5},
+       Cover::Empty, true, true},
   };
   const bool gerbv = HaveGerbv() && artwork_testing::kHavePython;
   for (const Case& c : cases) {
