@@ -43,6 +43,13 @@ Aperture WithFigure(ApertureKind kind, Path figure, const std::vector<double>& p
   return a;
 }
 
+Box CentredBox(double width, double height) {
+  Box box;
+  box.Add(Point{-width / 2, -height / 2});
+  box.Add(Point{width / 2, height / 2});
+  return box;
+}
+
 Path RegularPolygon(double diameter, int vertices, double rotationDegrees) {
   std::vector<Point> corners;
   for (int i = 0; i < vertices; ++i) {
@@ -63,6 +70,7 @@ Aperture StandardAperture(char letter, const std::vector<double>& p) {
       Aperture a = WithFigure(ApertureKind::Circle, CirclePath({0, 0}, p[0] / 2), p, 1);
       if (p[0] == 0) a.shapes.clear();
       a.width = a.height = p[0];
+      a.frame = CentredBox(p[0], p[0]);
       return a;
     }
     case 'R':
@@ -76,6 +84,7 @@ Aperture StandardAperture(char letter, const std::vector<double>& p) {
       if (p[0] == 0 || p[1] == 0) a.shapes.clear();
       a.width = std::min(p[0], p[1]);
       a.height = std::max(p[0], p[1]);
+      a.frame = CentredBox(p[0], p[1]);
       return a;
     }
     case 'P': {
@@ -90,6 +99,7 @@ Aperture StandardAperture(char letter, const std::vector<double>& p) {
       Aperture a = WithFigure(ApertureKind::Polygon, RegularPolygon(p[0], static_cast<int>(p[1]), rotation), p, 3);
       if (p[0] == 0) a.shapes.clear();
       a.width = a.height = p[0] * std::cos(std::numbers::pi / p[1]);
+      a.frame = CentredBox(p[0], p[0]);  // its circle, however it is turned
       return a;
     }
     default:

@@ -19,6 +19,11 @@ struct Aperture {
   std::vector<Stroke> strokes;  // the centre lines of a block's draws
   double width = 0;             // a circle's diameter; the smaller side otherwise
   double height = 0;            // a rectangle's or obround's other side
+  // The box one flash at the origin gives the layer's frame. gerbv frames a layer by
+  // boxes of its own reckoning, not the shapes' (a polygon by its circle, a macro by its
+  // primitives unturned); one-layer pictures take its frame so the two can be laid over
+  // each other.
+  Box frame;
 };
 
 // The aperture of a standard template ('C', 'R', 'O', 'P') with the parameters of its AD

@@ -193,6 +193,42 @@ std::vector<Shape> Primitive(int code, const std::vector<double>& p) {
   }
 }
 
+Box AroundCentre(Point centre, double halfWidth, double halfHeight) {
+  Box box;
+  box.Add(Point{centre.x - halfWidth, centre.y - halfHeight});
+  box.Add(Point{centre.x + halfWidth, centre.y + halfHeight});
+  return box;
+}
+
+// The box gerbv gives a primitive; `p` has been checked by Primitive().
+Box GerbvPrimitiveBox(int code, const std::vector<double>& p) {
+  switch (code) {
+    case kCircle: return AroundCentre({p[2], p[3]}, p[1] / 2, p[1] / 2);
+    case kVectorLine:
+    case kVectorLineOld: {
+      Box box = AroundCentre({p[2], p[3]}, p[1] / 2, p[1] / 2);
+      box.Add(AroundCentre({p[4], p[5]}, p[1] / 2, p[1] / 2));
+      return box;
+    }
+    case kCentreLine:
+    case kLowerLeftLine: {
+      const Point centre = code == kCentreLine ? Point{p[3], p[4]} : Point{p[3] + p[1] / 2, p[4] + p[2] / 2};
+      const double radius = std::hypot(p[1], p[2]) / 2;
+      return AroundCentre(centre, radius, radius);
+    }
+    case kOutline: {
+      Box box;
+      const size_t corners = static_cast<size_t>(p[1]);
+      for (size_t k = 0; k <= corners && 3 + 2 * k < p.size(); ++k) box.Add(Point{p[2 + 2 * k], p[3 + 2 * k]});
+      return box;
+    }
+    case kPolygon: return AroundCentre({p[2], p[3]}, p[4] / 2, p[4] / 2);
+    case kMoire:
+    case kThermal: return AroundCentre({p[0], p[1]}, p[2] / 2, p[2] / 2);
+    default: return {};
+  }
+}
+
 int PrimitiveCodeOf(std::string_view field) {
   int code = 0;
   if (field.empty() || field.size() > 3) throw GerberFault("宏语句无法识别：" + std::string(field.substr(0, 40)));
@@ -208,7 +244,7 @@ int PrimitiveCodeOf(std::string_view field) {
 }  // namespace
 
 std::vector<Shape> InstantiateMacro(const ApertureMacro& macro, const std::vector<double>& parameters,
-                                    GeometryBudget& budget) {
+                                    GeometryBudget& budget, Box* gerbvFrame) {
   MacroVariables variables;
   for (size_t i = 0; i < parameters.size() && i < kMaxMacroVariable; ++i) {
     variables[static_cast<int>(i + 1)] = parameters[i];
@@ -234,7 +270,9 @@ std::vector<Shape> InstantiateMacro(const ApertureMacro& macro, const std::vecto
     if (code == kComment) continue;
     std::vector<double> values;
     for (size_t i = 1; i < fields.size(); ++i) values.push_back(EvaluateMacroExpression(fields[i], variables));
-    for (Shape& s : Primitive(code, values)) {
+    std::vector<Shape> made = Primitive(code, values);
+    if (gerbvFrame) gerbvFrame->Add(GerbvPrimitiveBox(code, values));
+    for (Shape& s : made) {
       if (s.contours.empty()) continue;
       budget.Charge(GeometryBytes(s));
       shapes.push_back(std::move(s));

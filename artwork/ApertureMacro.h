@@ -23,8 +23,12 @@ struct ApertureMacro {
 };
 
 // The shapes of one instance, its parameters $1, $2 ... given by `parameters`. Charges
-// `budget` for what it makes. Raises GerberFault on a statement it cannot read.
+// `budget` for what it makes. Raises GerberFault on a statement it cannot read. When
+// `gerbvFrame` is given, it receives the box gerbv frames one flash of the instance by:
+// each primitive's, clear ones too, with its rotation left out, a centre line by the circle
+// through its corners, a vector line by its ends widened by half its width, a polygon,
+// moiré or thermal by its outer circle.
 std::vector<Shape> InstantiateMacro(const ApertureMacro& macro, const std::vector<double>& parameters,
-                                    GeometryBudget& budget);
+                                    GeometryBudget& budget, Box* gerbvFrame = nullptr);
 
 }  // namespace artwork

@@ -20,6 +20,7 @@ constexpr MaskScheme kMaskSchemes[] = {
     {MaskColour::Black, "black", {22, 22, 24}, {60, 60, 62}, kWhiteSilk},
     {MaskColour::White, "white", {225, 225, 220}, {240, 240, 236}, kBlackSilk},
     {MaskColour::Purple, "purple", {75, 30, 105}, {115, 65, 145}, kWhiteSilk},
+    {MaskColour::Yellow, "yellow", {205, 170, 25}, {230, 200, 70}, kWhiteSilk},
 };
 
 constexpr Rgb kGold{215, 175, 75};
@@ -49,6 +50,15 @@ std::optional<MaskColour> MaskColourNamed(std::string_view name) {
     if (s.name == name) return s.colour;
   }
   return std::nullopt;
+}
+
+std::string MaskColourNames(std::string_view separator) {
+  std::string names;
+  for (const MaskScheme& s : kMaskSchemes) {
+    if (!names.empty()) names += separator;
+    names += s.name;
+  }
+  return names;
 }
 
 std::optional<Finish> FinishNamed(std::string_view name) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace artwork {
@@ -16,7 +17,7 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
-enum class MaskColour : uint8_t { Green, Red, Blue, Black, White, Purple };
+enum class MaskColour : uint8_t { Green, Red, Blue, Black, White, Purple, Yellow };
 // ENIG (immersion gold) or HASL (hot-air solder levelling, silver grey).
 enum class Finish : uint8_t { Gold, Hasl };
 
@@ -31,9 +32,11 @@ struct BoardColours {
 
 BoardColours ColoursOf(MaskColour mask = MaskColour::Green, Finish finish = Finish::Gold);
 
-// The scheme named "green", "red", "blue", "black", "white" or "purple"; nothing for
-// any other name.
+// The scheme named "green", "red", "blue", "black", "white", "purple" or "yellow";
+// nothing for any other name.
 std::optional<MaskColour> MaskColourNamed(std::string_view name);
+// Those names, green first, separated by `separator`.
+std::string MaskColourNames(std::string_view separator);
 // "gold" (or "enig") and "hasl".
 std::optional<Finish> FinishNamed(std::string_view name);
 

@@ -69,11 +69,14 @@ struct Coverages {
 
 // One pixel's colour, layered from the bottom up: copper under the mask or the finish in
 // its openings, silk over both, the board over the background, the holes through it all.
+// Makers print no ink where the mask is open (it would land on the pads): with a mask
+// layer, silk shows only where the mask covers.
 Rgb PixelColour(const BoardColours& colours, unsigned board, unsigned copper, unsigned open,
-                unsigned silk, unsigned hole) {
+                unsigned silk, unsigned hole, bool silkOnMaskOnly) {
   const Rgb underMask = Blend(colours.maskOnSubstrate, colours.maskOnCopper, copper);
   const Rgb bare = Blend(colours.substrate, colours.finish, copper);
-  const Rgb top = Blend(Blend(underMask, bare, open), colours.silk, silk);
+  const unsigned ink = silkOnMaskOnly ? (silk * (Raster::kFull - open) + Raster::kFull / 2) / Raster::kFull : silk;
+  const Rgb top = Blend(Blend(underMask, bare, open), colours.silk, ink);
   return Blend(Blend(colours.background, top, board), colours.background, hole);
 }
 
@@ -87,7 +90,7 @@ void Compose(const Coverages& c, const BoardColours& colours, RgbPicture& pictur
   for (unsigned k = 0; k < kCoverCombinations; ++k) {
     auto full = [k](unsigned bit) { return k & bit ? Raster::kFull : 0u; };
     solid[k] = PixelColour(colours, full(kBoardBit), full(kCopperBit), full(kOpenBit),
-                           full(kSilkBit), full(kHoleBit));
+                           full(kSilkBit), full(kHoleBit), c.maskOpen != nullptr);
   }
   // A missing layer reads as a row of zeros (an absent mask as all open).
   const std::vector<uint8_t> zeros(picture.width, 0), ones(picture.width, Raster::kFull);
@@ -108,7 +111,7 @@ void Compose(const Coverages& c, const BoardColours& colours, RgbPicture& pictur
         colour = solid[(b & kBoardBit) | (cu & kCopperBit) | (o & kOpenBit) | (s & kSilkBit) |
                        (h & kHoleBit)];
       } else {
-        colour = PixelColour(colours, b, cu, o, s, h);
+        colour = PixelColour(colours, b, cu, o, s, h, c.maskOpen != nullptr);
       }
       out[0] = colour.r;
       out[1] = colour.g;

@@ -38,7 +38,7 @@ Artwork Filled(std::vector<Path> rectangles) {
 // A 20 x 10 mm board with a square cut-out, its edges drawn one at a time out of order
 // and one of them backwards; a pad with a hole and a track on top, a pad below.
 struct SmallBoard {
-  Artwork outline, topCopper, bottomCopper, topMask, topSilk, drill;
+  Artwork outline, topCopper, bottomCopper, topMask, topSilk, bottomSilk, drill;
   BoardLayers layers;
 
   SmallBoard() {
@@ -50,7 +50,9 @@ struct SmallBoard {
     topCopper = Filled({Rectangle(2, 2, 6, 6), Rectangle(6, 3.5, 12, 4.5)});
     bottomCopper = Filled({Rectangle(16, 1, 19, 3)});
     topMask = Filled({Rectangle(1.5, 1.5, 6.5, 6.5), Rectangle(13, 1, 14, 2)});
-    topSilk = Filled({Rectangle(8, 7, 12, 8)});
+    // The second silk bar runs across the mask opening at (13, 1)-(14, 2).
+    topSilk = Filled({Rectangle(8, 7, 12, 8), Rectangle(12.5, 1.2, 14.5, 1.8)});
+    bottomSilk = Filled({Rectangle(8, 7, 12, 8)});
     drill.holes.push_back({{4, 4}, 1, std::nullopt, std::nullopt});
     drill.extent.Add(Point{3.5, 3.5});
     drill.extent.Add(Point{4.5, 4.5});
@@ -59,6 +61,7 @@ struct SmallBoard {
     layers.bottomCopper = &bottomCopper;
     layers.topMask = &topMask;
     layers.topSilk = &topSilk;
+    layers.bottomSilk = &bottomSilk;
     layers.drills = {&drill};
   }
 };
@@ -93,14 +96,16 @@ TEST(BoardPicture, EachPartTakesItsColourOnEitherSide) {
       {"track under the mask", BoardSide::Top, 9, 4, c.maskOnCopper},
       {"pad in its opening", BoardSide::Top, 5.3, 5.3, c.finish},
       {"opening beside the pad", BoardSide::Top, 1.7, 4, c.substrate},
-      {"opening on no copper", BoardSide::Top, 13.5, 1.5, c.substrate},
+      {"opening on no copper, the silk across it left out", BoardSide::Top, 13.5, 1.5, c.substrate},
       {"silk over mask", BoardSide::Top, 10, 7.5, c.silk},
+      {"silk over mask beside the opening", BoardSide::Top, 12.7, 1.5, c.silk},
       {"the hole", BoardSide::Top, 4.05, 4.05, c.background},
       {"the cut-out", BoardSide::Top, 16.5, 7.5, c.background},
       {"the bottom pad is not on top", BoardSide::Top, 17.5, 2, c.maskOnSubstrate},
       // Below: no mask layer, so all open; the pad seen from below, on the mirrored side.
       {"bottom pad", BoardSide::Bottom, 17.5, 2, c.finish},
       {"bottom substrate", BoardSide::Bottom, 10, 1, c.substrate},
+      {"silk below, with no mask layer to cut it", BoardSide::Bottom, 10, 7.5, c.silk},
       {"top copper is not below", BoardSide::Bottom, 9, 4, c.substrate},
       {"the hole from below", BoardSide::Bottom, 4.05, 4.05, c.background},
       {"the cut-out from below", BoardSide::Bottom, 16.5, 7.5, c.background},

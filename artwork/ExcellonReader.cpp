@@ -139,7 +139,9 @@ void ExcellonProgram::Tool(const std::vector<Word>& words) {
     if (words[i].letter == 'C') diameter = std::fabs(format_.Millimetres(words[i].number));
   }
   Require(!diameter || *diameter <= kMaxCoordinateMm, "刀具直径超出范围");
-  if (number != 0) tools_.Define(number, diameter);
+  // T0 is no tool (it unloads the spindle), unless the file gives it a size: some CAD
+  // systems number their first tool 0 and drill with it.
+  if (number != 0 || diameter) tools_.Define(number, diameter);
   EndRoute();
   tool_ = number;
 }

@@ -103,6 +103,10 @@ struct Artwork {
   std::vector<Hole> holes;      // Excellon files only
   std::vector<ReadNote> notes;
   Box extent;                   // of everything dark, holes and strokes included
+  // What a one-layer picture is framed by, when it is not the extent: the boxes gerbv gives
+  // the dark objects of a Gerber file, which are larger or smaller than the shapes in places
+  // (see Aperture::frame), so our picture and gerbv's cover the same ground.
+  Box frame;
 };
 
 }  // namespace artwork

@@ -1,6 +1,7 @@
 // The focus of this file is agreement with gerbv, the reference viewer: a Gerber file read
-// here must match gerbv's picture of the same frame at the same resolution on at least
-// 99.5% of the pixels, the pixels an edge crosses aside. The shapes are sampled on a fine
+// here must match gerbv's picture of the same frame at 300 dpi on at least 99.5% of the
+// pixels, the pixels an edge crosses aside; and where gerbv does not follow the file, what
+// it does instead. The shapes are sampled on a fine
 // grid by a plain sampler of this file, so what is checked is the reader's geometry, not
 // the anti-aliasing of the rasteriser. Uses gerbv's example files where the gerbv package has installed them, and small
 // files of our own for what those do not show.
@@ -16,8 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "artwork/ExcellonReader.h"
 #include "artwork/GerberReader.h"
 #include "artwork/BasicContours.h"
+#include "artwork/LayerPicture.h"
 #include "artwork/ContourArea.h"
 #include "platform/testing/PythonPng.h"
 #include "platform/testing/TempDir.h"
@@ -28,7 +31,8 @@ namespace {
 constexpr double kMmPerInch = 25.4;
 constexpr double kRequiredAgreement = 0.995;
 constexpr int kHalf = 128;
-constexpr int kLongestSidePixels = 600;
+// tavelo-cli's one-layer pictures are 300 dpi unless asked otherwise.
+constexpr double kDpi = 300;
 // Arcs are sampled as chords this far, in pixels, from the circle.
 constexpr double kChordPixels = 0.05;
 constexpr int kMaxChordsPerArc = 4096;
@@ -70,6 +74,7 @@ class GridSampler {
     edges_.clear();
     for (const Path& p : shape.contours) AddEdges(p);
     if (shape.IsRoundLine()) AddEdges(RoundLineContour(shape.round));
+    if (edges_.empty()) return;  // a shape with no height covers nothing
     double top = INFINITY, bottom = -INFINITY;
     for (const Edge& e : edges_) {
       top = std::min(top, e.y0);
@@ -154,9 +159,8 @@ class GridSampler {
 Comparison CompareWithGerbv(const std::string& path) {
   Comparison result;
   const Artwork art = ReadGerber(ReadFile(path), path);
-  const Box& box = art.extent;
-  const double longest = std::max(box.Width(), box.Height());
-  const double dpi = std::floor(kLongestSidePixels / (longest / kMmPerInch));
+  const Box& box = art.frame.empty ? art.extent : art.frame;
+  const double dpi = kDpi;
   const double scale = dpi / kMmPerInch;
   result.width = static_cast<int>(std::lround(box.Width() * scale));
   result.height = static_cast<int>(std::lround(box.Height() * scale));
@@ -182,7 +186,9 @@ Comparison CompareWithGerbv(const std::string& path) {
                    ", ours " + std::to_string(result.width) + "x" + std::to_string(result.height);
     return result;
   }
-  GridSampler ours(theirs.width, theirs.height, scale, {box.minX, box.maxY});
+  // gerbv's picture is cut to whole pixels at its top: the extent's bottom left corner is
+  // the picture's, and its top lies a fraction of a pixel above or below the extent's.
+  GridSampler ours(theirs.width, theirs.height, scale, {box.minX, box.minY + theirs.height / scale});
   for (const Shape& s : art.shapes) ours.Paint(s);
   // gerbv's pictures are not anti-aliased: its pixels are all 0 or 255, and where an edge
   // crosses a pixel it decides by its own rule. Pixels an edge of ours crosses are left out.
@@ -213,12 +219,89 @@ TEST_P(GerbvExamplesSlow, AgreesWithGerbv) {
   std::printf("%-60s %dx%d agreement %.4f%%\n", GetParam(), c.width, c.height, 100 * c.agreement);
 }
 
-// Files whose picture agrees today. Others of gerbv's examples do not yet: gerbv frames
-// amacro-ref, exposure, hellboard and polarity by a larger extent than their shapes reach,
-// and ekf2, jj, Mentor-BoardStation, nollezappare, protel-pnp and trailing agree on 96-99.3%.
+// gerbv's Gerber examples. Those left out differ where gerbv does not follow the file (see
+// GerbvDiffers): uwe's outline is drawn with a zero-size aperture, which gerbv paints as a
+// hairline; cslk (silk), protel-pnp's GTL (a copper pour hatched with thin lines), the orcad
+// files and Mentor-BoardStation's are mostly thin draws, which gerbv moves onto whole pixels
+// (98.6-99.5% of the pixels here, where a pixel counts as solid when all its samples agree).
 INSTANTIATE_TEST_SUITE_P(Files, GerbvExamplesSlow,
-                         ::testing::Values("am-test/am-test.gbx", "cslk/cslk.gbx", "dan/top_sr.gbx",
-                                           "eaglecad1/top-cop.gbx", "thermal/dsp.GP1", "uwe/example.gbr"));
+                         ::testing::Values("am-test/am-test.gbx", "amacro-ref/1.grb", "amacro-ref/full-ex.grb",
+                                           "amacro-ref/jj1.grb", "dan/top_sr.gbx", "eaglecad1/top-cop.gbx",
+                                           "ekf2/l1.grb", "ekf2/stp0.grb", "exposure/example.grb",
+                                           "hellboard/hellboard.back.gbr", "jj/l1-3.grb",
+                                           "nollezappare/EtchLayer2Bottom.gdo", "polarity/6_vbat.gbr",
+                                           "thermal/dsp.GP1", "trailing/cd1r2.1_sieb1.off"));
+
+// Where gerbv draws what the file does not say, our picture keeps to the file. Each case is
+// a small file, a point, whether the file paints it and whether gerbv does, and why gerbv's
+// picture is not the file's. Our side is always checked; gerbv's where it is installed, so
+// that a gerbv that changes its ways is noticed.
+TEST(GerbvDiffers, WhereGerbvDoesNotFollowTheFile) {
+  enum class Cover { Empty, Edge, Full };
+  struct Case {
+    const char* why;
+    const char* body;  // a Gerber file after %FSLAX24Y24*%%MOIN*%, or a whole drill file
+    int dpi;
+    Point inch;        // the pixel looked at holds this point
+    Cover ours;
+    bool gerbvPaints;
+    bool drill = false;
+  };
+  const Case cases[] = {
+      {"A zero-size aperture makes no image, yet gerbv draws its draws as a hairline a pixel wide.",
+       "%ADD10C,0.1*%%ADD11C,0*%D10*X0Y0D03*X10000Y10000D03*D11*X0Y5000D02*X10000Y5000D01*", 300,
+       {0.5, 0.5}, Cover::Empty, true},
+      {"A rectangle along an arc sweeps its own shape, 0.04 inch across where the arc runs along x; "
+       "gerbv strokes every arc with a round pen.",
+       "%ADD10R,0.1X0.04*%D10*G75*X10000Y0D02*G03X0Y10000I-10000J0D01*", 300,
+       {0.0845, 0.9665}, Cover::Empty, true},
+      {"An obround 0.1 x 0.04 inch drawn along x leaves a band 0.04 inch high; gerbv draws it with "
+       "a round pen 0.1 inch wide.",
+       "%ADD10O,0.1X0.04*%%ADD11C,0.01*%D11*X0Y-1000D03*X10000Y1000D03*D10*X2000Y0D02*X8000Y0D01*", 300,
+       {0.5, 0.035}, Cover::Empty, true},
+      {"A draw 0.01 inch wide about y = 0.05 inch covers y 0.045 to 0.055, its edges across the middle "
+       "of two pixel rows; gerbv moves thin draws onto whole pixels, here half a pixel down, and paints "
+       "the whole row the bottom edge halves.",
+       "%ADD10C,0.01*%%ADD11C,0.001*%D11*X0Y0D03*X10000Y1000D03*D10*X1000Y500D02*X9000D01*", 300,
+       {0.5, 0.0445}, Cover::Edge, true},
+      {"A drill file routes a slot: G00 to its start, M15 down, G01 along, M16 up; gerbv knows none "
+       "of these commands and leaves the slot out.",
+       "M48\nINCH,TZ\nT1C0.02\nT2C0.05\n%\nT1\nX0Y0\nX10000Y10000\nT2\nG00X2000Y5000\nM15\n"
+       "G01X8000Y5000\nM16\nM30\n", 100, {0.5, 0.5}, Cover::Full, false, true},
+      {"A drill file sizes its tool 0 at 0.006 inch; gerbv refuses a size for T0 and draws its holes "
+       "0.02 inch wide here.",
+       "M48\nINCH,LZ\nT0C0.006\nT1C0.02\n%\nT1\nX0Y0\nX1.0Y1.0\nT0\nX0.5Y0.5\nM30\n", 1000, {0.507, 0.5},
+       Cover::Empty, true, true},
+  };
+  const bool gerbv = HaveGerbv() && platform::testing::kHavePython;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const std::string file = c.drill ? std::string(c.body) : std::string("%FSLAX24Y24*%%MOIN*%") + c.body + "M02*\n";
+    const std::string name = c.drill ? "t.drl" : "t.gbr";
+    const Artwork art = c.drill ? ReadExcellon(file, name) : ReadGerber(file, name);
+    const Raster ours = RenderLayer(art, c.dpi);
+    const LayerFrame frame = FrameLayer(art.frame.empty ? art.extent : art.frame, c.dpi);
+    const PixelPoint at = frame.transform.Map({c.inch.x * kMmPerInch, c.inch.y * kMmPerInch});
+    const int x = static_cast<int>(std::floor(at.x)), y = static_cast<int>(std::floor(at.y));
+    ASSERT_TRUE(x >= 0 && y >= 0 && x < ours.Width() && y < ours.Height());
+    const uint8_t cover = ours.At(x, y);
+    EXPECT_EQ(cover == 0 ? Cover::Empty : cover == Raster::kFull ? Cover::Full : Cover::Edge, c.ours) << int(cover);
+    if (!gerbv) continue;
+    platform::testing::TempDir dir;
+    const std::string gerber = dir / name, png = dir / "t.png";
+    std::ofstream(gerber, std::ios::binary) << file;
+    const std::string command = "gerbv -x png -B 0 -D " + std::to_string(c.dpi) +
+                                " --foreground=#000000FF --background=#FFFFFF -o '" + png + "' '" + gerber +
+                                "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const platform::testing::DecodedPng theirs = platform::testing::PythonDecodePngFile(png);
+    ASSERT_TRUE(theirs.ok) << theirs.error;
+    ASSERT_EQ(theirs.width, ours.Width());
+    ASSERT_EQ(theirs.height, ours.Height());
+    const bool theirsDark = theirs.pixels[(static_cast<size_t>(y) * theirs.width + x) * theirs.channels] < kHalf;
+    EXPECT_EQ(theirsDark, c.gerbvPaints);
+  }
+}
 
 }  // namespace
 }  // namespace artwork

@@ -43,6 +43,7 @@ struct Sink {
   Kind kind = Kind::Image;
   std::vector<Shape> shapes;
   std::vector<Stroke> strokes;
+  std::vector<Box> frames;  // gerbv's box of each dark object
   int blockNumber = 0;
   long repeatX = 1, repeatY = 1;
   double stepX = 0, stepY = 0;
@@ -92,7 +93,9 @@ class GerberInterpreter {
   Point SingleQuadrantCentre(Point from, Point to, double i, double j) const;
 
   // Output
-  void Emit(Shape shape, Polarity polarity);
+  void Emit(Shape shape, Polarity polarity, std::optional<Box> frame = std::nullopt);
+  void AddFrame(const Box& box);
+  double RegionFrameMargin(bool vertical) const;
   void EmitStroke(Point from, const Segment& segment, double width);
   void Place(const Aperture& aperture, Point at);
   PlaneTransform AperturePlacement() const;
@@ -218,6 +221,7 @@ void GerberInterpreter::Finish() {
   }
   artwork_.shapes = std::move(sinks_.back().shapes);
   artwork_.strokes = std::move(sinks_.back().strokes);
+  for (const Box& b : sinks_.back().frames) artwork_.frame.Add(b);
   image_.Apply(artwork_);
   for (const Shape& s : artwork_.shapes) {
     if (s.polarity == Polarity::Dark) artwork_.extent.Add(ShapeBox(s));
@@ -333,7 +337,12 @@ void GerberInterpreter::DefineAperture(std::string_view body) {
     const auto macro = macros_.find(name);
     if (macro == macros_.end()) Fail("光圈定义用到未定义的宏 " + name.substr(0, 40));
     aperture.kind = ApertureKind::Macro;
-    aperture.shapes = InstantiateMacro(macro->second, parameters, budget_);
+    aperture.shapes = InstantiateMacro(macro->second, parameters, budget_, &aperture.frame);
+    if (!aperture.frame.empty) {
+      aperture.frame = {aperture.frame.minX * unit, aperture.frame.minY * unit, aperture.frame.maxX * unit,
+                        aperture.frame.maxY * unit, false};
+      CheckRange(aperture.frame);
+    }
     bool clears = false;
     for (Shape& s : aperture.shapes) {
       PlaneTransform::Scale(unit).Apply(s);
@@ -353,7 +362,7 @@ void GerberInterpreter::OpenOrCloseRepeat(std::string_view body) {
     Sink done = std::move(sinks_.back());
     sinks_.pop_back();
     const size_t copies = static_cast<size_t>(done.repeatX * done.repeatY);
-    budget_.Charge(GeometryBytes(done.shapes, done.strokes), copies - 1);
+    budget_.Charge(GeometryBytes(done.shapes, done.strokes) + done.frames.size() * sizeof(Box), copies - 1);
     Sink& into = sinks_.back();
     for (long iy = 0; iy < done.repeatY; ++iy) {
       for (long ix = 0; ix < done.repeatX; ++ix) {
@@ -365,6 +374,9 @@ void GerberInterpreter::OpenOrCloseRepeat(std::string_view body) {
         for (const Stroke& s : done.strokes) {
           into.strokes.push_back(s);
           shift.Apply(into.strokes.back().path);
+        }
+        for (const Box& b : done.frames) {
+          into.frames.push_back({b.minX + shift.tx, b.minY + shift.ty, b.maxX + shift.tx, b.maxY + shift.ty, false});
         }
       }
     }
@@ -403,6 +415,7 @@ void GerberInterpreter::OpenOrCloseBlock(std::string_view body) {
     block.kind = ApertureKind::Block;
     block.shapes = std::move(done.shapes);
     block.strokes = std::move(done.strokes);
+    for (const Box& b : done.frames) block.frame.Add(b);
     apertures_[done.blockNumber] = std::move(block);
     return;
   }
@@ -586,16 +599,30 @@ void GerberInterpreter::Draw(Point to, const DataWord& word) {
   const double scale = std::sqrt(std::fabs(placement.a * placement.d - placement.b * placement.c));
   const double width = aperture.width * scale;
   if (interpolation_ == kLinear || (!multiQuadrant_ && to == point_)) {
-    Emit(LineSweep(point_, to, aperture, placement), polarity_);
+    Shape swept = LineSweep(point_, to, aperture, placement);
+    if (swept.Empty() && polarity_ == Polarity::Dark) {
+      // A draw of a zero-size aperture paints nothing, yet gerbv frames its ends.
+      Box ends;
+      ends.Add(point_);
+      ends.Add(to);
+      AddFrame(ends);
+    }
+    Emit(std::move(swept), polarity_);
     EmitStroke(point_, Segment{to, false, {}, false}, width);
     return;
   }
-  if (aperture.kind != ApertureKind::Circle && !notedArcAperture_) {
-    notedArcAperture_ = true;
-    Note("圆弧用了非圆形光圈，按其短边宽度的圆形光圈画");
-  }
   const Segment arc = ArcTo(point_, to, word);
-  Emit(ArcSweep(point_, arc, width), polarity_);
+  const bool standard = aperture.kind == ApertureKind::Rectangle || aperture.kind == ApertureKind::Polygon ||
+                        aperture.kind == ApertureKind::Obround;
+  if (standard) {
+    Emit(ArcSweep(point_, arc, aperture, placement), polarity_);
+  } else {
+    if (aperture.kind != ApertureKind::Circle && !notedArcAperture_) {
+      notedArcAperture_ = true;
+      Note("圆弧用了宏或块光圈，按其第一个参数宽度的圆形光圈画");
+    }
+    Emit(ArcSweep(point_, arc, width), polarity_);
+  }
   EmitStroke(point_, arc, width);
 }
 
@@ -619,7 +646,20 @@ void GerberInterpreter::CloseContour() {
   if (path.segments.back().to != path.start) path.segments.push_back(Segment{path.start, false, {}, false});
   Shape shape;
   shape.contours.push_back(std::move(path));
-  Emit(std::move(shape), polarity_);
+  // gerbv widens a region's box by the selected aperture, which a region does not use.
+  Box frame = ShapeBox(shape);
+  const double marginX = RegionFrameMargin(false), marginY = RegionFrameMargin(true);
+  frame = {frame.minX - marginX, frame.minY - marginY, frame.maxX + marginX, frame.maxY + marginY, false};
+  Emit(std::move(shape), polarity_, frame);
+}
+
+double GerberInterpreter::RegionFrameMargin(bool vertical) const {
+  if (!aperture_) return 0;
+  const auto found = apertures_.find(*aperture_);
+  if (found == apertures_.end()) return 0;
+  const Aperture& a = found->second;
+  if (a.kind == ApertureKind::Macro || a.kind == ApertureKind::Block || a.frame.empty) return 0;
+  return vertical ? a.frame.maxY : a.frame.maxX;
 }
 
 void GerberInterpreter::Flash(Point at) {
@@ -639,6 +679,15 @@ void GerberInterpreter::Place(const Aperture& aperture, Point at) {
   const PlaneTransform placement = PlaneTransform::Shift(at).After(AperturePlacement());
   budget_.Charge(GeometryBytes(aperture.shapes, polarity_ == Polarity::Dark ? aperture.strokes : std::vector<Stroke>{}));
   Sink& sink = sinks_.back();
+  if (polarity_ == Polarity::Dark && !aperture.frame.empty) {
+    // gerbv leaves the aperture's rotation out of its box, and so does the frame.
+    const double scale = scale_;
+    const PlaneTransform frameTransform = PlaneTransform::Shift(at).After(PlaneTransform::Scale(scale));
+    Box frame;
+    frame.Add(frameTransform.Apply({aperture.frame.minX, aperture.frame.minY}));
+    frame.Add(frameTransform.Apply({aperture.frame.maxX, aperture.frame.maxY}));
+    AddFrame(frame);
+  }
   for (const Shape& s : aperture.shapes) {
     Shape placed = s;
     placement.Apply(placed);
@@ -665,8 +714,14 @@ void GerberInterpreter::CheckRange(const Box& box) const {
   }
 }
 
-void GerberInterpreter::Emit(Shape shape, Polarity polarity) {
+void GerberInterpreter::AddFrame(const Box& box) {
+  budget_.Charge(sizeof(Box));
+  sinks_.back().frames.push_back(box);
+}
+
+void GerberInterpreter::Emit(Shape shape, Polarity polarity, std::optional<Box> frame) {
   if (shape.Empty()) return;
+  if (polarity == Polarity::Dark) AddFrame(frame ? *frame : ShapeBox(shape));
   shape.polarity = polarity;
   CheckRange(ShapeBox(shape));
   budget_.Charge(GeometryBytes(shape));

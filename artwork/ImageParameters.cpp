@@ -89,6 +89,14 @@ void ImageParameters::Apply(Artwork& artwork) const {
   const PlaneTransform t = Transform();
   if (!t.IsIdentity()) {
     for (Shape& s : artwork.shapes) t.Apply(s);
+    if (!artwork.frame.empty) {
+      const Box f = artwork.frame;
+      artwork.frame = {};
+      for (const Point corner : {Point{f.minX, f.minY}, Point{f.maxX, f.minY}, Point{f.minX, f.maxY},
+                                 Point{f.maxX, f.maxY}}) {
+        artwork.frame.Add(t.Apply(corner));
+      }
+    }
     for (Stroke& s : artwork.strokes) {
       t.Apply(s.path);
       s.width *= scale_;

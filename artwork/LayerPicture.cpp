@@ -9,6 +9,7 @@ namespace artwork {
 namespace {
 
 constexpr double kGerbvFramePadInch = 0.001;
+constexpr double kRoundingHair = 1e-6;  // pixels
 
 }  // namespace
 
@@ -19,7 +20,9 @@ LayerFrame FrameLayer(const Box& extent, double dpi) {
   // gerbv makes the picture a thousandth of an inch larger than the extent and cuts it to
   // whole pixels; the extent's bottom left corner is the picture's, so what is cut or
   // added lies at the top and on the right.
-  const double pad = kGerbvFramePadInch * dpi;
+  // The sizes are cut after a hair more, so that one a whole number of pixels wide in the
+  // file's inches does not lose a pixel to the rounding of millimetres.
+  const double pad = kGerbvFramePadInch * dpi + kRoundingHair;
   frame.width = std::max(1, static_cast<int>(extent.Width() * scale + pad));
   frame.height = std::max(1, static_cast<int>(extent.Height() * scale + pad));
   frame.transform.scale = scale;
@@ -29,7 +32,7 @@ LayerFrame FrameLayer(const Box& extent, double dpi) {
 }
 
 Raster RenderLayer(const Artwork& artwork, double dpi) {
-  const LayerFrame frame = FrameLayer(artwork.extent, dpi);
+  const LayerFrame frame = FrameLayer(artwork.frame.empty ? artwork.extent : artwork.frame, dpi);
   Raster raster(frame.width, frame.height);
   raster.Draw(artwork, frame.transform);
   return raster;

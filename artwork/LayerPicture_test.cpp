@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "artwork/GerberReader.h"
 #include "platform/testing/PythonPng.h"
 #include "platform/testing/TempDir.h"
 
@@ -62,6 +63,58 @@ TEST(LayerPicture, FrameIsTheExtentCutToWholePixels) {
   const LayerFrame nothing = FrameLayer(Box{}, 300);
   EXPECT_EQ(nothing.width, 1);
   EXPECT_EQ(nothing.height, 1);
+}
+
+// gerbv frames a layer by boxes of its own reckoning, which the frame follows so that the
+// two pictures cover the same ground; the shapes themselves stay as the file says. Two
+// flashes at (0, 0) and (1, 0.5) inch of an aperture, or a region 1 x 0.5 inch drawn with an
+// aperture selected, framed at 1000 dpi; the sizes are gerbv's.
+TEST(LayerPicture, FrameIsGerbvsBoxesOfTheObjects) {
+  struct Case {
+    const char* what;
+    const char* aperture;  // the AM and AD commands
+    bool region;
+    int pixelsWide, pixelsHigh;
+  };
+  const Case cases[] = {
+      // A region is no draw: the aperture does not touch it, yet gerbv's box grows by its half size.
+      {"region, circle selected", "%ADD10C,0.1*%", true, 1101, 601},
+      {"region, rectangle selected", "%ADD10R,0.1X0.3*%", true, 1101, 801},
+      {"region, polygon selected", "%ADD10P,0.2X4X45*%", true, 1201, 701},
+      {"region, macro selected", "%AMBOX*21,1,0.4,0.1,0,0,0*%%ADD10BOX*%", true, 1001, 501},
+      // A polygon flash by its circle, not by its corners.
+      {"hexagon", "%ADD10P,0.4X6*%", false, 1401, 901},
+      // Macro primitives: clear ones count, rotation is left out, a centre line by the
+      // circle through its corners, a vector line by its ends widened by half its width.
+      {"clear circle", "%AMRING*1,0,0.4,0,0*1,1,0.2,0,0*%%ADD10RING*%", false, 1401, 901},
+      {"centre line turned 45", "%AMBAR*21,1,0.4,0.1,0,0,45*%%ADD10BAR*%", false, 1413, 913},
+      {"centre line off centre, turned 90", "%AMBAR*21,1,0.4,0.1,0.3,0,90*%%ADD10BAR*%", false, 1413, 913},
+      {"vector line", "%AMLINE*20,1,0.1,0,0,0.4,0,0*%%ADD10LINE*%", false, 1501, 601},
+      {"outline turned 45", "%AMTRI*4,1,3,0,0,0.4,0,0,0.4,0,0,45*%%ADD10TRI*%", false, 1401, 901},
+      {"macro polygon", "%AMHEX*5,1,6,0,0,0.4,0*%%ADD10HEX*%", false, 1401, 901},
+      {"moire by its rings", "%AMTGT*6,0,0,0.4,0.05,0.05,2,0.01,0.6,0*%%ADD10TGT*%", false, 1401, 901},
+      // A circle a whole number of pixels wide in inches keeps its last pixel.
+      {"circle", "%AMDOT*1,1,0.4,0,0*%%ADD10DOT*%", false, 1401, 901},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string body = c.region ? "D10*G36*X0Y0D02*X10000D01*Y5000D01*X0D01*Y0D01*G37*"
+                                      : "D10*X0Y0D03*X10000Y5000D03*";
+    const Artwork art = ReadGerber("%FSLAX24Y24*%%MOIN*%" + std::string(c.aperture) + body + "M02*", "t.gbr");
+    const Raster picture = RenderLayer(art, 1000);
+    EXPECT_EQ(picture.Width(), c.pixelsWide);
+    EXPECT_EQ(picture.Height(), c.pixelsHigh);
+  }
+}
+
+// A draw with a zero-size aperture paints nothing; gerbv still frames its ends.
+TEST(LayerPicture, FrameTakesInDrawsOfZeroSize) {
+  const Artwork art = ReadGerber("%FSLAX24Y24*%%MOIN*%%ADD10C,0.1*%%ADD11C,0*%D10*X0Y0D03*X10000Y5000D03*"
+                                 "D11*X20000Y5000D03*X0Y0D02*X-10000Y0D01*M02*",
+                                 "t.gbr");
+  const Raster picture = RenderLayer(art, 1000);
+  EXPECT_EQ(picture.Width(), 3001);
+  EXPECT_EQ(picture.Height(), 601);
 }
 
 TEST(LayerPicture, PngIsBlackOnWhite) {

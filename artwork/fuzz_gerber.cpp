@@ -51,6 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       CheckPath(s.path);
       Check(std::isfinite(s.width) && s.width >= 0);
     }
+    if (!a.frame.empty) {
+      CheckPoint({a.frame.minX, a.frame.minY});
+      CheckPoint({a.frame.maxX, a.frame.maxY});
+    }
   } catch (const artwork::GerberError& e) {
     Check(e.Message().starts_with("f.gbr 第 "));
   }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/PictureColours.h"
 #include "core/SettingsLocation.h"
 #include "platform/Ascii.h"
 
@@ -21,6 +22,7 @@ std::optional<std::string>* TextOption(TCliOptions& o, const std::string& name) 
   if (name == "--width") return &o.width;
   if (name == "--layer") return &o.renderLayer;
   if (name == "--dpi") return &o.dpi;
+  if (name == "--colours") return &o.colours;
   if (name == "--maker") return &o.maker;
   if (name == "--board") return &o.board;
   if (name == "--output") return &o.output;
@@ -70,7 +72,9 @@ constexpr int kMostDpi = 10000;
 
 std::optional<TRenderRequest> RenderRequestOf(const TCliOptions& o) {
   if (!o.render) {
-    if (o.side || o.width || o.renderLayer || o.dpi) throw EUsageError("--side、--width、--layer 和 --dpi 只与 --render 一起使用");
+    if (o.side || o.width || o.renderLayer || o.dpi || o.colours) {
+      throw EUsageError("--side、--width、--layer、--dpi 和 --colours 只与 --render 一起使用");
+    }
     return std::nullopt;
   }
   TRenderRequest r;
@@ -80,6 +84,13 @@ std::optional<TRenderRequest> RenderRequestOf(const TCliOptions& o) {
   if (o.width) r.width = PositiveNumber("--width", *o.width, kMostRenderPixels);
   if (o.dpi) r.dpi = PositiveNumber("--dpi", *o.dpi, kMostDpi);
   r.layer = o.renderLayer;
+  if (o.colours) {
+    const std::string mask = platform::AsciiLowered(*o.colours);
+    if (!PictureColoursNamed(mask, "gold")) {
+      throw EUsageError("未知的阻焊颜色：" + *o.colours + "（可选：" + PictureMaskNames("、") + "）");
+    }
+    r.mask = mask;
+  }
   return r;
 }
 
@@ -162,6 +173,8 @@ std::string UsageText() {
          "    --layer NAME        只画一个图层（文件名或图层代码），白底黑图，\n"
          "                        范围与 gerbv -x png -B 0 相同\n"
          "    --dpi N             单个图层的分辨率（默认 300）\n"
+         "    --colours NAME      电路板的阻焊颜色：" + PictureMaskNames("、") + "\n"
+         "                        （默认 green；白色阻焊配黑色丝印）\n"
          "  --maker NAME      按板厂的要求打包：文件不改名，按板厂的名称放入压缩包；\n"
          "                    与 --plan 一起列出每个文件在压缩包中的名称和板厂的检查\n"
          "    --board NAME        板名（默认取图层文件名的共同开头）\n"

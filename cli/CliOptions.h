@@ -25,6 +25,7 @@ struct TCliOptions {
   // --dpi, framed as gerbv frames it.
   std::optional<std::string> render;
   std::optional<std::string> side, width, renderLayer, dpi;
+  std::optional<std::string> colours;       // --colours NAME: the board's solder mask colour
   // --maker NAME: pack for that board maker instead of the designed Execute, the board
   // named --board (else from its files), the archive in --output (else the board folder).
   std::optional<std::string> maker, board, output;
@@ -47,9 +48,11 @@ struct TRenderRequest {
   int width = 1000;
   std::optional<std::string> layer;
   double dpi = 300;
+  std::string mask = "green";  // a mask colour of core/PictureColours.h, lower case
 };
 // Nothing without --render. Raises EUsageError for a side other than top or bottom, a width
-// or dpi that is not a positive number in range, or a picture option without --render.
+// or dpi that is not a positive number in range, a mask colour of no scheme, or a picture
+// option without --render.
 std::optional<TRenderRequest> RenderRequestOf(const TCliOptions& options);
 
 // "GTL,gbl" -> those layers ticked; "all" and "none" tick every layer or none.

@@ -13,10 +13,7 @@ int RunRender(const TRenderRequest& request, const std::string& folder, std::ost
   try {
     const std::vector<uint8_t> png =
         request.layer ? FolderLayerPng(folder, *request.layer, request.dpi)
-                      : FolderBoardPng(folder,
-                                       request.bottom ? artwork::BoardSide::Bottom
-                                                      : artwork::BoardSide::Top,
-                                       request.width);
+                      : FolderBoardPngInMask(folder, request.bottom, request.width, request.mask);
     platform::WriteWholeFile(request.file, std::string(png.begin(), png.end()));
   } catch (const std::exception& e) {
     err << e.what() << "\n";

@@ -96,6 +96,29 @@ TEST(CliRender, BoardFromEitherSide) {
   EXPECT_EQ(Colour(top, (0.05 + 2) * 30, (6.05 - 4) * 30), c.substrate);
 }
 
+TEST(CliRender, MaskColourByName) {
+  SKIP_WITHOUT_PYTHON();
+  platform::testing::TempDir dir;
+  WriteBoard(dir);
+  dir.Write("board/board.GTS", std::string(kHeader) + "%ADD10R,2.2X2.2*%\nD10*\nX2000000Y2000000D03*\nM02*\n");
+  for (const auto& [name, mask] : {std::pair{"red", "red"}, std::pair{"Yellow", "yellow"}, std::pair{"purple", "purple"}}) {
+    SCOPED_TRACE(name);
+    const std::optional<TPictureColours> colours = PictureColoursNamed(mask, "gold");
+    ASSERT_TRUE(colours.has_value());
+    ASSERT_EQ(Cli(dir, {"--render", dir / "top.png", "--colours", name, "--width", "202", dir / "board"}).status,
+              kExitDone);
+    const platform::testing::DecodedPng top = platform::testing::PythonDecodePngFile(dir / "top.png");
+    ASSERT_TRUE(top.ok) << top.error;
+    // The mask over bare substrate at (5, 1), the pad's finish in its opening at (2.5, 2.5).
+    EXPECT_EQ(Colour(top, (0.05 + 5) * 20, (6.05 - 1) * 20), colours->maskOnSubstrate);
+    EXPECT_EQ(Colour(top, (0.05 + 2.5) * 20, (6.05 - 2.5) * 20), colours->finish);
+  }
+  const Outcome help = Cli(dir, {"--help"});
+  EXPECT_NE(help.out.find("--colours NAME      电路板的阻焊颜色：green、red、blue、black、white、purple、yellow"),
+            std::string::npos)
+      << help.out;
+}
+
 TEST(CliRender, Defaults) {
   const std::optional<TRenderRequest> r = RenderRequestOf(ParseCliOptions({"--render", "a.png", "board"}));
   ASSERT_TRUE(r.has_value());
@@ -121,6 +144,9 @@ TEST(CliRender, RefusedCommandLinesAndFolders) {
       {{"--render", out, "--width", "12px", board}, kExitUsage, "选项 --width 需要 1 到 20000 的整数：12px"},
       {{"--render", out, "--layer", "GTL", "--dpi", "-3", board}, kExitUsage, "选项 --dpi 需要"},
       {{"--layer", "GTL", board}, kExitUsage, "只与 --render 一起使用"},
+      {{"--colours", "red", board}, kExitUsage, "只与 --render 一起使用"},
+      {{"--render", out, "--colours", "pink", board}, kExitUsage,
+       "未知的阻焊颜色：pink（可选：green、red、blue、black、white、purple、yellow）"},
       {{"--render", out}, kExitUsage, "--render 需要给出文件夹"},
       {{"--render", out, "--layer", "GTS", board}, kExitError, "文件夹中没有找到图层：GTS"},
       {{"--render", out, dir / "nowhere"}, kExitError, "文件夹中没有识别出可以画出的图层"},

@@ -90,3 +90,10 @@ std::vector<uint8_t> FolderLayerPng(const std::string& folder, const std::string
   if (!file) throw Exception("文件夹中没有找到图层：" + name);
   return artwork::RenderLayerPng(ReadFolderLayer(files, *file), dpi);
 }
+
+std::vector<uint8_t> FolderBoardPngInMask(const std::string& folder, bool fromBelow, int widthPixels,
+                                          std::string_view mask) {
+  const artwork::MaskColour colour = artwork::MaskColourNamed(mask).value_or(artwork::MaskColour::Green);
+  return FolderBoardPng(folder, fromBelow ? artwork::BoardSide::Bottom : artwork::BoardSide::Top, widthPixels,
+                        artwork::ColoursOf(colour));
+}

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "artwork/BoardPicture.h"
@@ -22,6 +23,12 @@ std::vector<uint8_t> FolderBoardPng(const std::string& folder, artwork::BoardSid
 
 // One layer of folder at dpi, framed as gerbv frames it, as PNG bytes. name is a file of
 // the folder, or a layer code (GTL, gbs, ...) naming the file recognised as that layer.
+// The same for front ends, which speak of colours by name: the side seen from below when
+// fromBelow, the mask in the colour named (a name of core/PictureColours.h; green when it
+// is none of them), with a gold finish.
+std::vector<uint8_t> FolderBoardPngInMask(const std::string& folder, bool fromBelow, int widthPixels,
+                                          std::string_view mask);
+
 std::vector<uint8_t> FolderLayerPng(const std::string& folder, const std::string& name, double dpi);
 
 // "文件夹中没有识别出可以画出的图层：" + folder: no outline, copper, mask or silk file.

@@ -16,3 +16,5 @@ std::optional<TPictureColours> PictureColoursNamed(std::string_view mask, std::s
   return TPictureColours{CoreRgb(c.background), CoreRgb(c.substrate), CoreRgb(c.maskOnSubstrate),
                          CoreRgb(c.maskOnCopper), CoreRgb(c.finish), CoreRgb(c.silk)};
 }
+
+std::string PictureMaskNames(std::string_view separator) { return artwork::MaskColourNames(separator); }

@@ -1,11 +1,12 @@
 // The colour schemes a board picture is drawn in, by the names a front end takes: the mask
-// ("green", "red", "blue", "black", "white", "purple") and the finish ("gold" or "enig",
+// ("green", "red", "blue", "black", "white", "purple", "yellow") and the finish ("gold" or "enig",
 // "hasl"), each scheme with its colours as red, green and blue bytes, so that front ends
 // and their tests speak of them without reaching into artwork/.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 struct TRgb {
@@ -25,3 +26,6 @@ struct TPictureColours {
 // The scheme of that mask and finish; nothing for a name of neither. Green mask with a gold
 // finish is the scheme pictures are drawn in when none is named.
 std::optional<TPictureColours> PictureColoursNamed(std::string_view mask, std::string_view finish);
+
+// The mask colours' names, green first, separated by separator: what a front end offers.
+std::string PictureMaskNames(std::string_view separator);
