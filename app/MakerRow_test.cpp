@@ -8,9 +8,9 @@
 #include "app/ZOR_form.h"
 #include "app/testing/WindowFixture.h"
 #include "core/Settings.h"
+#include "core/testing/ArchiveEntries.h"
 #include "core/testing/BoardFixtures.h"
 #include "platform/FileSystem.h"
-#include "zip/ZipReader.h"
 
 namespace {
 
@@ -31,15 +31,6 @@ std::vector<std::string> ChecksOf(const QListWidget* list) {
   std::vector<std::string> lines;
   for (int i = 0; i < list->count(); ++i) lines.push_back(S(list->item(i)->text()));
   return lines;
-}
-
-std::vector<std::string> EntriesOf(const std::string& archive) {
-  TZipReader reader;
-  reader.SetZipName(archive);
-  reader.OpenArchive();
-  std::vector<std::string> names;
-  for (int i = 0; i < reader.Count(); ++i) names.push_back(reader.Entry(i).FileName());
-  return names;
 }
 
 }  // namespace
@@ -82,7 +73,7 @@ TEST_F(WindowTest, ChoosingAMakerShowsTheArchiveNamesAndExecutePacksForIt) {
   ASSERT_TRUE(errors.empty()) << errors[0];
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "嘉立创要求外形层：缺少 GKO\r\n压缩文件名：amp-JLCPCB-2024-01-02.zip\r\n");
-  EXPECT_EQ(EntriesOf(board + "amp-JLCPCB-2024-01-02.zip"),
+  EXPECT_EQ(core::testing::ArchiveEntryNames(board + "amp-JLCPCB-2024-01-02.zip"),
             (std::vector<std::string>{"amp.GBL", "amp.GTL", "amp.DRL"}));
   auto after = core::testing::Snapshot(board);
   after.erase("amp-JLCPCB-2024-01-02.zip");

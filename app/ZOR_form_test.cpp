@@ -1,3 +1,5 @@
+// Focus: the Qt window as designed: every control's place, caption and tab order, anchors,
+// the settings file and its saving on every close, the folder box, the icon.
 #include "app/ZOR_form.h"
 
 #include <QApplication>

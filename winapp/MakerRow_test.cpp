@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "core/Settings.h"
+#include "core/testing/ArchiveEntries.h"
 #include "core/testing/BoardFixtures.h"
 #include "platform/FileSystem.h"
 #include "winapp/ControlText.h"
 #include "winapp/MakerRow.h"
 #include "winapp/testing/WindowFixture.h"
-#include "zip/ZipReader.h"
 
 namespace winapp {
 namespace {
@@ -56,15 +56,6 @@ void Press(TfrmZOR& w, WPARAM key, bool alt = false) {
   SetKeyboardState(keys);
 }
 
-std::vector<std::string> EntriesOf(const std::string& archive) {
-  TZipReader reader;
-  reader.SetZipName(archive);
-  reader.OpenArchive();
-  std::vector<std::string> names;
-  for (int i = 0; i < reader.Count(); ++i) names.push_back(reader.Entry(i).FileName());
-  return names;
-}
-
 using MakerRowTest = testing::WindowTest;
 
 TEST_F(MakerRowTest, ChoosingAMakerShowsTheArchiveNamesAndExecutePacksForIt) {
@@ -101,7 +92,7 @@ TEST_F(MakerRowTest, ChoosingAMakerShowsTheArchiveNamesAndExecutePacksForIt) {
   ASSERT_TRUE(recorder.errors.empty()) << recorder.errors[0];
   ASSERT_EQ(recorder.messages.size(), 1u);
   EXPECT_EQ(recorder.messages[0], "嘉立创要求外形层：缺少 GKO\r\n压缩文件名：amp-JLCPCB-2024-01-02.zip\r\n");
-  EXPECT_EQ(EntriesOf(board + "amp-JLCPCB-2024-01-02.zip"),
+  EXPECT_EQ(core::testing::ArchiveEntryNames(board + "amp-JLCPCB-2024-01-02.zip"),
             (std::vector<std::string>{"amp.GBL", "amp.GTL", "amp.DRL"}));
   auto after = core::testing::Snapshot(board);
   after.erase("amp-JLCPCB-2024-01-02.zip");
