@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "artwork/PngFormat.h"
-#include "artwork/ZlibStream.h"
 
 namespace artwork {
 
-// How pictures are compressed: the rows filtered Up are mostly runs of zeros, which the
-// run parse finds with a word compare each; on a dense 300 dpi layer its Deflate took three
-// quarters of level 1's instructions, for a file 4% smaller. A level 1 to 9 may be given.
-inline constexpr int kPngDeflateLevel = kRunParse;
+// The Deflate level of pictures: flat areas and runs compress almost as well at level 1
+// as at 9, many times faster.
+inline constexpr int kPngDeflateLevel = 1;
 
 // pixels holds height rows of width pixels, each of BytesPerPixel(type) bytes, top row
 // first. REQUIRES: width and height at least 1.

@@ -35,9 +35,6 @@ TEST(PngWriter, IndependentDecoderReadsBackEveryColourType) {
       {png::ColourType::Grey, 1, 1, 1},      {png::ColourType::Grey, 301, 77, 1},
       {png::ColourType::Rgb, 64, 300, 1},    {png::ColourType::Rgba, 33, 17, 6},
       {png::ColourType::Grey, 300, 220, 9},  // image data of several Deflate blocks
-      {png::ColourType::Rgb, 64, 300, kRunParse},
-      // Flat rows: runs of 258 bytes, and blocks too long to be written stored.
-      {png::ColourType::Grey, 3000, 900, kRunParse},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.type) << " " << c.width << "x" << c.height);

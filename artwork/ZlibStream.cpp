@@ -104,11 +104,7 @@ std::vector<uint8_t> ZlibCompress(const uint8_t* data, size_t n, int level) {
   TDeflateBuffers buffers;
   TDeflateDecisions decisions;
   BufferIO io(data, n, out);
-  if (level == kRunParse) {
-    deflater.DeflateRuns(data, n, io, buffers, decisions);
-  } else {
-    deflater.Deflate(io, buffers, level, decisions);
-  }
+  deflater.Deflate(io, buffers, level, decisions);
   if (decisions.CompressionMethod == TDeflateDecisions::kMethodStored) {
     out.resize(2);
     AppendStoredBlocks(out, data, n);

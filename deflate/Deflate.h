@@ -3,7 +3,6 @@
 // fixed or dynamic, and the whole entry stored when coding would not make it smaller.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -45,13 +44,6 @@ class TDeflater {
   // of bytes written. Updates decisions as TDeflateDecisions describes.
   uint64_t Deflate(TDeflateIO& io, TDeflateBuffers& buffers, int level,
                    TDeflateDecisions& decisions);
-
-  // Compresses the n bytes at data with matches one byte back only, that is runs of a
-  // repeated byte, found a word at a time without any hash table (RunParse.cpp). For
-  // pictures, whose filtered rows are mostly such runs; the archive writer never calls it,
-  // so what archives get does not depend on it. Writes through io.WriteArchiveData only.
-  uint64_t DeflateRuns(const uint8_t* data, size_t n, TDeflateIO& io, TDeflateBuffers& buffers,
-                       TDeflateDecisions& decisions);
 
   // Every path gives the same bytes; setting one the processor cannot run raises Exception.
   TCpuPath CpuPath() const { return path_; }
