@@ -89,6 +89,12 @@ void AppendStoredBlocks(std::vector<uint8_t>& out, const uint8_t* data, size_t n
   } while (n > 0);
 }
 
+// A zlib stream of n bytes in stored blocks: header, blocks, checksum.
+size_t MaxStreamBytes(size_t n) {
+  constexpr size_t kZlibFrameBytes = 2 + 4, kStoredBlockHeaderBytes = 5;
+  return kZlibFrameBytes + n + (n / kStoredBlockMax + 1) * kStoredBlockHeaderBytes;
+}
+
 }  // namespace
 
 uint32_t Adler32(uint32_t adler, const uint8_t* data, size_t n) {
@@ -133,7 +139,10 @@ uint32_t Adler32(uint32_t adler, const uint8_t* data, size_t n) {
 }
 
 std::vector<uint8_t> ZlibCompress(const uint8_t* data, size_t n, int level) {
+  // Room for the data stored whole, which coding rarely exceeds: the stream is not moved
+  // as it grows, and the pages it does not fill are never touched.
   std::vector<uint8_t> out;
+  out.reserve(MaxStreamBytes(n));
   const unsigned flags = LevelFlag(level) << 6;
   const unsigned check = kHeaderCheckModulus - (kMethodDeflate32K * 256u + flags) % kHeaderCheckModulus;
   out.push_back(kMethodDeflate32K);
