@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "artwork/GerberError.h"
@@ -10,6 +11,11 @@
 namespace artwork {
 
 namespace {
+
+// 10^0 to 10^22: every power of ten up to 10^22 is a double exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -37,7 +43,10 @@ double CoordinateFormat::Value(std::string_view number) const {
   for (const char c : digits) value = value * 10 + (c - '0');
   int shift = decimalDigits;
   if (omitsTrailingZeros) shift -= integerDigits + decimalDigits - static_cast<int>(digits.size());
-  value /= std::pow(10.0, shift);
+  // The powers of ten a double holds exactly come from a table: std::pow gives the same
+  // values, at the cost of a call that took a twentieth of reading a KiCad ground pour.
+  value /= 0 <= shift && shift < int(std::size(kExactPowersOfTen)) ? kExactPowersOfTen[shift]
+                                                                   : std::pow(10.0, shift);
   return negative ? -value : value;
 }
 

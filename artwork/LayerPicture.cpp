@@ -39,11 +39,12 @@ Raster RenderLayer(const Artwork& artwork, double dpi) {
 }
 
 std::vector<uint8_t> RenderLayerPng(const Artwork& artwork, double dpi) {
-  const Raster raster = RenderLayer(artwork, dpi);
-  std::vector<uint8_t> grey(raster.Pixels().size());
-  std::transform(raster.Pixels().begin(), raster.Pixels().end(), grey.begin(),
-                 [](uint8_t cover) { return static_cast<uint8_t>(Raster::kFull - cover); });
-  return EncodePng(raster.Width(), raster.Height(), png::ColourType::Grey, grey.data());
+  Raster raster = RenderLayer(artwork, dpi);
+  const int width = raster.Width(), height = raster.Height();
+  // Coverage turned into grey where it lies: black ink on white paper.
+  std::vector<uint8_t> grey = std::move(raster).TakePixels();
+  for (uint8_t& cover : grey) cover = static_cast<uint8_t>(Raster::kFull - cover);
+  return EncodePng(width, height, png::ColourType::Grey, grey.data());
 }
 
 }  // namespace artwork

@@ -1,6 +1,7 @@
 #include "artwork/PngWriter.h"
 
 #include <cstring>
+#include <memory>
 
 #include "artwork/ZlibStream.h"
 #include "deflate/Crc32.h"
@@ -10,6 +11,8 @@ namespace artwork {
 namespace {
 
 constexpr uint32_t kCrcStart = 0xFFFFFFFF;
+// What a chunk adds around its data: length, type and CRC.
+constexpr size_t kChunkFrameBytes = 12;
 
 void Append32(std::vector<uint8_t>& out, uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
@@ -40,11 +43,13 @@ std::vector<uint8_t> HeaderData(int width, int height, png::ColourType type) {
 // Every row filtered Up: the difference from the row above is zero wherever the picture
 // repeats down its columns, which for board artwork (pads, tracks, flat fills) is nearly
 // everywhere, and costs one subtraction a byte instead of trying each filter per row.
-std::vector<uint8_t> FilteredRows(int width, int height, int bytesPerPixel,
-                                  const uint8_t* pixels) {
+std::unique_ptr<uint8_t[]> FilteredRows(int width, int height, int bytesPerPixel,
+                                        const uint8_t* pixels) {
   const size_t rowBytes = static_cast<size_t>(width) * bytesPerPixel;
-  std::vector<uint8_t> out((rowBytes + 1) * height);
-  uint8_t* dst = out.data();
+  // Every byte is written below: the buffer is not zeroed first.
+  const size_t size = (rowBytes + 1) * height;
+  std::unique_ptr<uint8_t[]> out = std::make_unique_for_overwrite<uint8_t[]>(size);
+  uint8_t* dst = out.get();
   for (int y = 0; y < height; ++y) {
     const uint8_t* row = pixels + rowBytes * y;
     if (y == 0) {
@@ -68,9 +73,14 @@ std::vector<uint8_t> EncodePng(int width, int height, png::ColourType type,
   std::vector<uint8_t> out(std::begin(png::kSignature), std::end(png::kSignature));
   const std::vector<uint8_t> ihdr = HeaderData(width, height, type);
   AppendChunk(out, png::kChunkHeader, ihdr.data(), ihdr.size());
-  const std::vector<uint8_t> filtered =
-      FilteredRows(width, height, png::BytesPerPixel(type), pixels);
-  const std::vector<uint8_t> idat = ZlibCompress(filtered.data(), filtered.size(), level);
+  const int bytesPerPixel = png::BytesPerPixel(type);
+  const size_t filteredSize = (static_cast<size_t>(width) * bytesPerPixel + 1) * height;
+  std::vector<uint8_t> idat;
+  {
+    const std::unique_ptr<uint8_t[]> filtered = FilteredRows(width, height, bytesPerPixel, pixels);
+    idat = ZlibCompress(filtered.get(), filteredSize, level);
+  }
+  out.reserve(out.size() + idat.size() + 2 * kChunkFrameBytes);
   AppendChunk(out, png::kChunkData, idat.data(), idat.size());
   AppendChunk(out, png::kChunkEnd, nullptr, 0);
   return out;

@@ -79,6 +79,30 @@ TEST(ZlibStream, HeaderAndChecksum) {
   }
   EXPECT_EQ(Adler32(1, ones.data(), ones.size()), (b << 16) | a);
 
+  // The checksum taken sixteen bytes at a time must agree with the definition at every
+  // length around a step and a run of 5552 bytes, and when the data comes in two parts.
+  std::vector<uint8_t> noise(3 * 5552 + 40);
+  uint32_t seed = 99;
+  for (uint8_t& byte : noise) {
+    seed = seed * 1664525 + 1013904223;
+    byte = static_cast<uint8_t>(seed >> 24 | 0xC0);  // high bytes press the lanes' bounds
+  }
+  const auto byDefinition = [&](size_t n) {
+    uint32_t sa = 1, sb = 0;
+    for (size_t i = 0; i < n; ++i) {
+      sa = (sa + noise[i]) % 65521;
+      sb = (sb + sa) % 65521;
+    }
+    return (sb << 16) | sa;
+  };
+  for (const size_t n : {size_t{0}, size_t{15}, size_t{16}, size_t{17}, size_t{5551}, size_t{5552},
+                         size_t{5553}, size_t{5552 + 31}, noise.size()}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(Adler32(1, noise.data(), n), byDefinition(n));
+    EXPECT_EQ(Adler32(Adler32(1, noise.data(), n / 3), noise.data() + n / 3, n - n / 3),
+              byDefinition(n));
+  }
+
   const std::vector<uint8_t> z = ZlibCompress(data, text.size(), 6);
   ASSERT_GE(z.size(), 6u);
   EXPECT_EQ(z[0], 0x78);

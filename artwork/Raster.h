@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "artwork/Geometry.h"
@@ -29,6 +30,9 @@ class Raster {
   uint8_t At(int x, int y) const { return pixels_[Index(x, y)]; }
   const uint8_t* Row(int y) const { return &pixels_[Index(0, y)]; }
   const std::vector<uint8_t>& Pixels() const { return pixels_; }
+  // Hands the picture's bytes over (the raster keeps its size but no pixels), so that a
+  // caller that rewrites them, as the layer's PNG does, needs no second large copy.
+  std::vector<uint8_t> TakePixels() && { return std::move(pixels_); }
 
   // Which points a shape's contours enclose: those they wind around at all (the rule of
   // Gerber shapes), or those they wind around an odd number of times (a board outline's

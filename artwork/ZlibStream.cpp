@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "deflate/Deflate.h"
 #include "deflate/DeflateBuffers.h"
 #include "deflate/DeflateIO.h"
@@ -13,6 +17,16 @@ namespace {
 constexpr uint32_t kAdlerModulus = 65521;
 // The most bytes whose sums cannot overflow 32 bits before the modulus is taken.
 constexpr size_t kAdlerRun = 5552;
+#if defined(__SSE2__)
+constexpr size_t kAdlerStep = 16;  // the bytes of one SSE2 register
+
+// The sum of the four 32-bit lanes.
+uint64_t SumLanes(__m128i v) {
+  alignas(16) uint32_t lanes[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(lanes), v);
+  return uint64_t{lanes[0]} + lanes[1] + lanes[2] + lanes[3];
+}
+#endif
 
 constexpr uint8_t kMethodDeflate32K = 0x78;  // CM 8 (Deflate), CINFO 7 (32 KiB window)
 constexpr uint8_t kLevelFastest = 0, kLevelFast = 1, kLevelDefault = 2, kLevelMaximum = 3;
@@ -75,13 +89,44 @@ void AppendStoredBlocks(std::vector<uint8_t>& out, const uint8_t* data, size_t n
   } while (n > 0);
 }
 
+// A zlib stream of n bytes in stored blocks: header, blocks, checksum.
+size_t MaxStreamBytes(size_t n) {
+  constexpr size_t kZlibFrameBytes = 2 + 4, kStoredBlockHeaderBytes = 5;
+  return kZlibFrameBytes + n + (n / kStoredBlockMax + 1) * kStoredBlockHeaderBytes;
+}
+
 }  // namespace
 
 uint32_t Adler32(uint32_t adler, const uint8_t* data, size_t n) {
-  uint32_t a = adler & 0xFFFF, b = adler >> 16;
+  uint64_t a = adler & 0xFFFF, b = adler >> 16;
   while (n > 0) {
     const size_t run = std::min(n, kAdlerRun);
-    for (size_t i = 0; i < run; ++i) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes a step. Over a step b gains 16 times the a it started with plus the
+    // bytes weighted 16 down to 1, and a gains their sum: the lanes keep the step's sums
+    // (one SAD), the weighted sums (two multiply-adds) and the running total of the a
+    // each step started with, and fold them into a and b once per run. A fifth of the
+    // instructions of the byte loop, whose b += a chain took a cycle a byte.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weightsHigh = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+    const __m128i weightsLow = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+    __m128i sums = zero, startSums = zero, weighted = zero;
+    const size_t steps = run / kAdlerStep;
+    for (size_t s = 0; s < steps; ++s, i += kAdlerStep) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+      startSums = _mm_add_epi32(startSums, sums);
+      sums = _mm_add_epi32(sums, _mm_sad_epu8(bytes, zero));
+      weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(bytes, zero), weightsHigh));
+      weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(bytes, zero), weightsLow));
+    }
+    // Within one run every lane stays under 2^32: the byte sums under 5552 * 255, their
+    // running total under 347 steps of that, the weighted sums under 5552 * 255 * 16.
+    const uint64_t stepSums = SumLanes(sums), started = SumLanes(startSums);
+    b += i * a + kAdlerStep * started + SumLanes(weighted);
+    a += stepSums;
+#endif
+    for (; i < run; ++i) {
       a += data[i];
       b += a;
     }
@@ -90,11 +135,14 @@ uint32_t Adler32(uint32_t adler, const uint8_t* data, size_t n) {
     data += run;
     n -= run;
   }
-  return (b << 16) | a;
+  return static_cast<uint32_t>((b << 16) | a);
 }
 
 std::vector<uint8_t> ZlibCompress(const uint8_t* data, size_t n, int level) {
+  // Room for the data stored whole, which coding rarely exceeds: the stream is not moved
+  // as it grows, and the pages it does not fill are never touched.
   std::vector<uint8_t> out;
+  out.reserve(MaxStreamBytes(n));
   const unsigned flags = LevelFlag(level) << 6;
   const unsigned check = kHeaderCheckModulus - (kMethodDeflate32K * 256u + flags) % kHeaderCheckModulus;
   out.push_back(kMethodDeflate32K);

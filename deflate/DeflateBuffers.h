@@ -1,10 +1,13 @@
 // The Deflate engine's four work buffers (about 320 KiB), allocated once per zip run and
 // shared by all of its entries, plus fourteen tables of its own that speed up the chain
 // walk (1216 KiB). They are zeroed when allocated, so the bytes of an entry never depend on
-// what the memory held before.
+// what the memory held before; calloc's zeroing leaves the pages of the tables that a level
+// never uses unmapped, so those cost neither a clear nor a page fault.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 class TDeflateBuffers {
@@ -51,22 +54,29 @@ class TDeflateBuffers {
   // Behind the window's end: the match check compares 32 bytes at a time and may read up
   // to 31 bytes past a match that ends there.
   static constexpr unsigned kWindowBack = 32;
-  std::unique_ptr<uint8_t[]> windowStore_;
-  std::unique_ptr<uint16_t[]> link_;
-  std::unique_ptr<uint16_t[]> head_;
-  std::unique_ptr<uint32_t[]> symbols_;
-  std::unique_ptr<uint32_t[]> chain4_;
-  std::unique_ptr<uint16_t[]> head4_;
-  std::unique_ptr<uint32_t[]> bucket3_;
-  std::unique_ptr<uint64_t[]> newest4_;
-  std::unique_ptr<uint16_t[]> link6_;
-  std::unique_ptr<uint16_t[]> head6_;
-  std::unique_ptr<uint16_t[]> link8_;
-  std::unique_ptr<uint16_t[]> head8_;
-  std::unique_ptr<uint16_t[]> link10_;
-  std::unique_ptr<uint16_t[]> head10_;
-  std::unique_ptr<uint16_t[]> link12_;
-  std::unique_ptr<uint16_t[]> head12_;
-  std::unique_ptr<uint16_t[]> link16_;
-  std::unique_ptr<uint16_t[]> head16_;
+  struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+  };
+  template <class T>
+  using Zeroed = std::unique_ptr<T[], FreeDeleter>;
+  template <class T>
+  static Zeroed<T> AllocateZeroed(size_t count);
+  Zeroed<uint8_t> windowStore_;
+  Zeroed<uint16_t> link_;
+  Zeroed<uint16_t> head_;
+  Zeroed<uint32_t> symbols_;
+  Zeroed<uint32_t> chain4_;
+  Zeroed<uint16_t> head4_;
+  Zeroed<uint32_t> bucket3_;
+  Zeroed<uint64_t> newest4_;
+  Zeroed<uint16_t> link6_;
+  Zeroed<uint16_t> head6_;
+  Zeroed<uint16_t> link8_;
+  Zeroed<uint16_t> head8_;
+  Zeroed<uint16_t> link10_;
+  Zeroed<uint16_t> head10_;
+  Zeroed<uint16_t> link12_;
+  Zeroed<uint16_t> head12_;
+  Zeroed<uint16_t> link16_;
+  Zeroed<uint16_t> head16_;
 };
