@@ -88,7 +88,7 @@ void TLayerPanel::keyPressEvent(QKeyEvent* event) {
 }
 
 void TLayerPanel::ShowPreview(const TLayerPreview* preview) {
-  makerPreview_.reset();
+  board_.ShowLayers();
   ShowDesignedColumns(layers_);
   layers_->clear();
   warnings_->clear();
@@ -106,7 +106,7 @@ void TLayerPanel::ShowPreview(const TLayerPreview* preview) {
 
 void TLayerPanel::ShowMakerPreview(const TMakerPreview& preview) {
   ShowMakerRows(layers_, warnings_, preview);
-  makerPreview_ = preview;
+  board_.ShowMaker(preview);
 }
 
 void TLayerPanel::AddPicturePane(QLayout* column) {
@@ -119,13 +119,8 @@ void TLayerPanel::AddPicturePane(QLayout* column) {
 }
 
 void TLayerPanel::ShowBoard(const std::string& folder, const TLayerPreview* preview) {
-  if (folder != boardFolder_) {  // another board: nothing of the last one stays, its pictures come first
-    chosenCode_.clear();
-    pictures_->Forget();
-  }
-  boardFolder_ = folder;
-  boardPreview_.reset();
-  if (preview != nullptr) boardPreview_ = *preview;
+  // Another board: nothing of the last one stays, its pictures come first.
+  if (board_.ShowFolder(folder, preview)) pictures_->Forget();
   ShowChecksWithTheBoards();  // the last board's checks stay until the new ones come
   ChooseAgain();
   AskForPictures();
@@ -134,7 +129,7 @@ void TLayerPanel::ShowBoard(const std::string& folder, const TLayerPreview* prev
 void TLayerPanel::ChoiceChanged() {
   const QList<QTreeWidgetItem*> chosen = layers_->selectedItems();
   if (!chosen.isEmpty()) {
-    chosenCode_ = chosen.front()->text(0);
+    board_.Choose(layers_->indexOfTopLevelItem(chosen.front()));
     AskForPictures();
     return;
   }
@@ -142,32 +137,26 @@ void TLayerPanel::ChoiceChanged() {
   // ShowBoard chooses it again right after. Once the events run on, it is clear which.
   QTimer::singleShot(0, this, [this] {
     if (!layers_->selectedItems().isEmpty()) return;
-    chosenCode_.clear();
+    board_.Choose(-1);
     AskForPictures();
   });
 }
 
 void TLayerPanel::ChooseAgain() {
-  if (chosenCode_.isEmpty()) return;
-  const QList<QTreeWidgetItem*> rows = layers_->findItems(chosenCode_, Qt::MatchExactly, 0);
-  if (rows.isEmpty()) return;
+  QTreeWidgetItem* row = layers_->topLevelItem(board_.ChosenRow());
+  if (row == nullptr) return;
   const QSignalBlocker quiet(layers_);  // ShowBoard asks for the pictures itself
-  layers_->setCurrentItem(rows.front());
+  layers_->setCurrentItem(row);
 }
 
 void TLayerPanel::AskForPictures() {
   if (!open_) return;  // rows cleared while closed: nothing to draw for
   const QList<QTreeWidgetItem*> chosen = layers_->selectedItems();
   const int row = chosen.isEmpty() ? -1 : layers_->indexOfTopLevelItem(chosen.front());
-  const TLayerPreview* preview = boardPreview_ ? &*boardPreview_ : nullptr;
-  pictures_->Show(makerPreview_ ? BoardViewRequestOfMakerRow(boardFolder_, preview, *makerPreview_, row)
-                                : BoardViewRequestOf(boardFolder_, preview, row));
+  pictures_->Show(board_.Request(row));
 }
 
 void TLayerPanel::ShowChecksWithTheBoards() {
-  const std::vector<std::string>& boardChecks = pictures_->Shown().checks;
-  const std::vector<std::string> checks = makerPreview_ ? MakerPanelChecks(*makerPreview_, boardChecks)
-                                                        : PanelChecks(boardPreview_ ? &*boardPreview_ : nullptr, boardChecks);
   warnings_->clear();
-  for (const std::string& check : checks) warnings_->addItem(U(check));
+  for (const std::string& check : board_.Checks(pictures_->Shown().checks)) warnings_->addItem(U(check));
 }

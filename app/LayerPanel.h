@@ -15,6 +15,7 @@
 
 #include "app/BoardPicturePane.h"
 #include "app/MakerRow.h"
+#include "core/PanelBoard.h"
 #include "core/LayerPreview.h"
 #include "core/MakerPreview.h"
 #include "core/PanelPlacement.h"
@@ -73,9 +74,6 @@ class TLayerPanel : public QWidget {
   QListWidget* warnings_;
   QPushButton* close_;
   TBoardPicturePane* pictures_ = nullptr;
-  std::string boardFolder_;
-  QString chosenCode_;  // the first column of the chosen row (a layer, or a maker's file); empty for none
-  std::optional<TLayerPreview> boardPreview_;  // as last shown: the rows and checks the pictures go with
-  std::optional<TMakerPreview> makerPreview_;  // while a maker is chosen: its rows and checks
+  TPanelBoard board_;  // the rows as last shown, the folder and the chosen row the pictures go with
   bool open_ = false;
 };

@@ -27,7 +27,7 @@ void TfrmZOR::Execute() {
   {
     TProgressLine progress(Bevel1);  // a bar only while the archive is written
     request.progress = [&progress](int percent) { progress.Show(percent); };
-    lines = RunChosenExecute(Executor1, ChosenMaker(), request);
+    lines = RunChosenExecute(Executor1, makers_.ToRun(), request);
   }
   platform::ShowMessage(ResultText(lines));
 }

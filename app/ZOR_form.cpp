@@ -268,6 +268,7 @@ void TfrmZOR::SetTabOrder() {
 
 void TfrmZOR::FormCreate() {
   settingsLocation_ = WindowSettingsLocation(executablePath_);
+  makers_.SetSettingsFile(settingsLocation_.file);
   LoadSettings();
 }
 

@@ -25,7 +25,7 @@
 #include "app/ShellComboBox.h"
 #include "core/ExecuteRequest.h"
 #include "core/Executor.h"
-#include "core/MakerChoice.h"
+#include "core/MakerSelection.h"
 #include "core/RunState.h"
 #include "core/ScreenRect.h"
 #include "core/Settings.h"
@@ -82,11 +82,7 @@ class TfrmZOR : public QWidget {
   TLayerPanel* OpenLayerPanel(bool activate = true);
   bool RecognitionMode() const { return recognise_.value_or(false); }
   void SetRecognitionMode(bool on);
-  // The board maker 执行 packs for (ZOR_maker.cpp): the choices, the remembered one (null
-  // for the designed Execute; Exception when its profile is gone), and the user's choice of
-  // the row of index.
-  const TMakerChoices& Makers();
-  const makers::MakerProfile* ChosenMaker();
+  // The user's choice of the maker row of index (ZOR_maker.cpp).
   void ChooseMaker(std::size_t index);
 
  public slots:
@@ -144,10 +140,9 @@ class TfrmZOR : public QWidget {
   // The place and the panel's state the settings file had (nothing when it had none).
   std::optional<TScreenRect> rememberedPlace_;
   std::optional<bool> rememberedPanel_;
-  // Nothing until chosen or loaded: then nothing of it is saved. The makers are read when
-  // first asked for, so the designed Execute never reads a profile.
-  std::optional<std::string> maker_;
-  std::optional<TMakerChoices> makers_;
+  // The board maker 执行 packs for: nothing until chosen or loaded, and then nothing of it
+  // is saved; the makers are read when first asked for.
+  TMakerSelection makers_;
   bool shown_ = false;  // the first show has happened
   QTimer* previewTimer_ = nullptr;
   TLayerPanel* layerPanel_ = nullptr;

@@ -4,31 +4,21 @@
 #include "app/ZOR_form.h"
 #include "core/MakerPreview.h"
 
-const TMakerChoices& TfrmZOR::Makers() {
-  if (!makers_) makers_.emplace(LoadMakerChoices(settingsLocation_.file));
-  return *makers_;
-}
-
-const makers::MakerProfile* TfrmZOR::ChosenMaker() {
-  if (!maker_ || maker_->empty()) return nullptr;
-  return Makers().ToRun(maker_);
-}
-
 void TfrmZOR::ChooseMaker(std::size_t index) {
-  maker_ = Makers().IdAt(index);
+  makers_.Choose(index);
   if (layerPanel_ != nullptr && layerPanel_->MakerRow()->Choices()->currentIndex() != static_cast<int>(index))
-    layerPanel_->MakerRow()->SetChoices(Makers(), index);
+    layerPanel_->MakerRow()->SetChoices(makers_.Choices(), index);
   RefreshPreview();
 }
 
 void TfrmZOR::ConnectMakerRow() {
-  layerPanel_->MakerRow()->SetChoices(Makers(), Makers().IndexOf(maker_));
+  layerPanel_->MakerRow()->SetChoices(makers_.Choices(), makers_.Index());
   connect(layerPanel_->MakerRow(), &TMakerRow::Chosen, this, &TfrmZOR::ChooseMaker);
 }
 
 void TfrmZOR::ShowPanelPreview(const TLayerPreview* preview) {
-  if (preview != nullptr && maker_ && !maker_->empty()) {
-    if (const std::optional<TMakerPreview> shown = PreviewForChoice(Makers(), maker_, Request())) {
+  if (preview != nullptr) {
+    if (const std::optional<TMakerPreview> shown = makers_.Preview(Request())) {
       layerPanel_->ShowMakerPreview(*shown);
       return;
     }

@@ -28,7 +28,7 @@ void TfrmZOR::LoadSettings() {
   recognise_ = s->recognise;
   rememberedPlace_ = s->window;
   rememberedPanel_ = s->layerPanel;
-  maker_ = s->maker;
+  makers_.Remember(s->maker);
 }
 
 TSettings TfrmZOR::CurrentSettings() const {
@@ -43,7 +43,7 @@ TSettings TfrmZOR::CurrentSettings() const {
   s.zip = chkZIP->isChecked();
   s.path = Utf8(edtPath->Path());
   s.recognise = recognise_;
-  s.maker = maker_;
+  s.maker = makers_.Remembered();
   s.window = PlaceToRecord(CurrentPlace(), rememberedPlace_.has_value());
   // The panel's state once it has been opened; until then, what the file had.
   s.layerPanel = layerPanel_ != nullptr ? std::optional<bool>(layerPanel_->IsOpen()) : rememberedPanel_;

@@ -9,6 +9,7 @@
 #include "core/MakerChoiceRun.h"
 #include "core/MakerPreview.h"
 #include "core/MakerReportLines.h"
+#include "core/MakerSelection.h"
 #include "core/Settings.h"
 #include "core/SettingsRequest.h"
 #include "core/testing/BoardFixtures.h"
@@ -145,6 +146,36 @@ TEST(MakerChoice, TheChoiceIsKeptBesideTheOptionBlockOnlyOnceMade) {
     EXPECT_EQ(back->layers, s.layers);
     EXPECT_EQ(back->name, "张三");
   }
+}
+
+// The window's selection: the designed run until a maker is chosen (no preview, nothing to
+// pack for), the chosen maker's profile and rows, and a maker whose profile is gone refused.
+TEST(MakerChoice, TheWindowsSelectionGivesTheProfileToPackForAndItsPreview) {
+  platform::testing::TempDir dir;
+  const std::string board = core::testing::WriteAmpBoard(dir);
+  TMakerSelection selection;
+  selection.SetSettingsFile(dir / "tavelo.ini");
+  EXPECT_EQ(selection.ToRun(), nullptr);
+  EXPECT_FALSE(selection.Preview(RequestFor(board)).has_value());
+  EXPECT_FALSE(selection.Remembered().has_value());
+
+  const std::size_t jlc = selection.Choices().IndexOf(std::string("jlcpcb"));
+  ASSERT_NE(jlc, 0u);
+  selection.Choose(jlc);
+  EXPECT_EQ(selection.Remembered(), std::optional<std::string>("jlcpcb"));
+  EXPECT_EQ(selection.Index(), jlc);
+  ASSERT_NE(selection.ToRun(), nullptr);
+  EXPECT_EQ(selection.ToRun()->id, "jlcpcb");
+  const std::optional<TMakerPreview> shown = selection.Preview(RequestFor(board));
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(shown->checks, PreviewForMaker(*selection.ToRun(), RequestFor(board)).checks);
+
+  selection.Choose(0);
+  EXPECT_EQ(selection.Remembered(), std::optional<std::string>(""));
+  EXPECT_EQ(selection.ToRun(), nullptr);
+  selection.Remember(std::string("gone"));
+  EXPECT_THROW(selection.ToRun(), Exception);
+  EXPECT_EQ(selection.Index(), 0u);
 }
 
 TEST(MakerChoice, ThePreviewNamesEachFileInTheArchiveAndJoinsTheMakersChecks) {

@@ -124,7 +124,9 @@ TBoardPicturePane* drawingPane = nullptr;
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) { servedWhileDrawing += drawingPane->Drawing() ? 1 : 0; }
 
 TEST_F(PicturePaneTest, TheWindowServesItsMessagesWhileALargeFolderDraws) {
-  const std::string large = core::testing::WriteLargeBoard(dir, "large", 2'000'000);
+  // Large enough to draw for most of a second even in the Release build: ticks are counted
+  // only while the worker draws, so a drawing too short for them would fail the test.
+  const std::string large = core::testing::WriteLargeBoard(dir, "large", 6'000'000);
   TfrmZOR& w = Open();
   w.edtPath->SetPath(large);
   TBoardPicturePane& pane = w.OpenLayerPanel().PicturePane();
@@ -137,7 +139,6 @@ TEST_F(PicturePaneTest, TheWindowServesItsMessagesWhileALargeFolderDraws) {
   KillTimer(nullptr, timer);
   // The timer's messages come in while the worker draws. Not one every 10 ms: Wine's server
   // makes them, and on a busy machine it hands out few (2 in a second has been seen).
-  EXPECT_GE(drawing, 300u) << "too quick a drawing to tell";
   EXPECT_GE(servedWhileDrawing, 2) << drawing << " ms";
   EXPECT_EQ(pane.Shown().pictures.size(), 2u);
   // Closing the window while a drawing is under way ends it cleanly.

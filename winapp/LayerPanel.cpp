@@ -147,7 +147,7 @@ void TLayerPanel::Close() {
 }
 
 void TLayerPanel::ShowPreview(const TLayerPreview* preview) {
-  makerPreview_.reset();
+  board_.ShowLayers();
   SendMessageW(layers_, WM_SETREDRAW, FALSE, 0);
   if (ColumnCount(layers_) != kColumnCount) {  // a maker's columns were shown
     RemoveColumns(layers_);
@@ -179,7 +179,7 @@ void TLayerPanel::ShowPreview(const TLayerPreview* preview) {
 
 void TLayerPanel::ShowMakerPreview(const TMakerPreview& preview) {
   ShowMakerRows(layers_, warnings_, preview);
-  makerPreview_ = preview;
+  board_.ShowMaker(preview);
   RedrawWhole();
 }
 
@@ -254,13 +254,8 @@ bool TLayerPanel::ChoiceChanged(const NMHDR* note) const {
 }
 
 void TLayerPanel::ShowBoard(const std::string& folder, const TLayerPreview* preview) {
-  if (folder != boardFolder_) {  // another board: nothing of the last one stays, its pictures come first
-    chosenCode_.clear();
-    pictures_->Forget();
-  }
-  boardFolder_ = folder;
-  boardPreview_.reset();
-  if (preview != nullptr) boardPreview_ = *preview;
+  // Another board: nothing of the last one stays, its pictures come first.
+  if (board_.ShowFolder(folder, preview)) pictures_->Forget();
   ShowChecksWithTheBoards();  // the last board's checks stay until the new ones come
   ChooseAgain();
   AskForPictures();
@@ -275,38 +270,22 @@ void TLayerPanel::TakeChoice() {
     PostMessageW(panel_, kChoiceLetGo, 0, 0);
     return;
   }
-  chosenCode_ = RowKey(row);
+  board_.Choose(row);
   AskForPictures();
 }
 
 void TLayerPanel::ConfirmNoChoice() {
   if (ListView_GetNextItem(layers_, -1, LVNI_SELECTED) >= 0) return;
-  chosenCode_.clear();
+  board_.Choose(-1);
   AskForPictures();
 }
 
 void TLayerPanel::ChooseAgain() {
-  const int row = RowOfKey(chosenCode_);
+  const int row = board_.ChosenRow();
   if (row < 0) return;
   choosing_ = true;  // ShowBoard asks for the pictures itself
   ListView_SetItemState(layers_, row, LVIS_SELECTED, LVIS_SELECTED);
   choosing_ = false;
-}
-
-std::string TLayerPanel::RowKey(int row) const {
-  if (row < 0) return {};
-  const auto at = static_cast<size_t>(row);
-  if (makerPreview_) return at < makerPreview_->rows.size() ? makerPreview_->rows[at].file : std::string();
-  return boardPreview_ && at < boardPreview_->plan.size() ? boardPreview_->plan[at].code : std::string();
-}
-
-int TLayerPanel::RowOfKey(const std::string& key) const {
-  if (key.empty()) return -1;
-  const size_t rows = makerPreview_ ? makerPreview_->rows.size() : boardPreview_ ? boardPreview_->plan.size() : 0;
-  for (size_t row = 0; row < rows; ++row) {
-    if (RowKey(static_cast<int>(row)) == key) return static_cast<int>(row);
-  }
-  return -1;
 }
 
 void TLayerPanel::DrawPicturesOnOpening() {
@@ -317,15 +296,11 @@ void TLayerPanel::DrawPicturesOnOpening() {
 void TLayerPanel::AskForPictures() {
   if (!open_) return;  // rows cleared while closed: nothing to draw for
   const int row = ListView_GetNextItem(layers_, -1, LVNI_SELECTED);
-  const TLayerPreview* preview = boardPreview_ ? &*boardPreview_ : nullptr;
-  pictures_->Show(makerPreview_ ? BoardViewRequestOfMakerRow(boardFolder_, preview, *makerPreview_, row)
-                                : BoardViewRequestOf(boardFolder_, preview, row));
+  pictures_->Show(board_.Request(row));
 }
 
 void TLayerPanel::ShowChecksWithTheBoards() {
-  const std::vector<std::string>& boardChecks = pictures_->Shown().checks;
-  const std::vector<std::string> lines = makerPreview_ ? MakerPanelChecks(*makerPreview_, boardChecks)
-                                                       : PanelChecks(boardPreview_ ? &*boardPreview_ : nullptr, boardChecks);
+  const std::vector<std::string> lines = board_.Checks(pictures_->Shown().checks);
   std::wstring checks;
   for (const std::string& line : lines) checks += Widen(line) + L"\r\n";
   if (lines.size() == 1 && lines[0] == kNoWarnings) checks = Widen(kNoWarnings);  // as ShowPreview says it

@@ -14,6 +14,7 @@
 
 #include "core/LayerPreview.h"
 #include "core/MakerPreview.h"
+#include "core/PanelBoard.h"
 #include "core/PanelPlacement.h"
 #include "winapp/BoardPicturePane.h"
 #include "winapp/MakerRow.h"
@@ -84,9 +85,6 @@ class TLayerPanel {
   void TakeChoice();
   void ConfirmNoChoice();
   void ChooseAgain();
-  // The key of row (its layer, or a maker's file) and back; empty and -1 for none.
-  std::string RowKey(int row) const;
-  int RowOfKey(const std::string& key) const;
 
   HWND owner_;
   HFONT font_;
@@ -99,12 +97,8 @@ class TLayerPanel {
   HWND warnings_ = nullptr;
   HWND close_ = nullptr;
   std::unique_ptr<TBoardPicturePane> pictures_;
-  std::string boardFolder_;
-  // The chosen row's key: its layer, or while a maker is chosen its file; empty for none.
-  std::string chosenCode_;
   bool choosing_ = false;   // ChooseAgain is choosing the row
-  std::optional<TLayerPreview> boardPreview_;  // as last shown: the rows and checks the pictures go with
-  std::optional<TMakerPreview> makerPreview_;  // while a maker is chosen: its rows and checks
+  TPanelBoard board_;  // the rows as last shown, the folder and the chosen row the pictures go with
   bool open_ = false;
 };
 

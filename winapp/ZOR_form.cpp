@@ -309,7 +309,7 @@ TLayerPanel& TfrmZOR::OpenLayerPanel(bool activate) {
     events.activated = [this] { SchedulePreview(); };
     events.makerChosen = [this](std::size_t index) { Guarded([this, index] { ChooseMaker(index); }); };
     layerPanel_ = std::make_unique<TLayerPanel>(frmZOR_, font_.get(), std::move(events));
-    layerPanel_->MakerRow().SetChoices(Makers(), Makers().IndexOf(maker_));
+    layerPanel_->MakerRow().SetChoices(makers_.Choices(), makers_.Index());
   }
   layerPanel_->ShowRecognition(RecognitionMode());
   Guarded([this] { RefreshPreview(); });
@@ -382,6 +382,7 @@ void TfrmZOR::OnClose() {
 
 void TfrmZOR::FormCreate() {
   settingsLocation_ = WindowSettingsLocation(executablePath_);
+  makers_.SetSettingsFile(settingsLocation_.file);
   LoadSettings();
 }
 

@@ -31,7 +31,7 @@ void TfrmZOR::LoadSettings() {
   recognise_ = s->recognise;
   rememberedPlace_ = s->window;
   rememberedPanel_ = s->layerPanel;
-  maker_ = s->maker;
+  makers_.Remember(s->maker);
 }
 
 TSettings TfrmZOR::CurrentSettings() const {
@@ -46,7 +46,7 @@ TSettings TfrmZOR::CurrentSettings() const {
   s.zip = Ticked(chkZIP);
   s.path = edtPath->Path();
   s.recognise = recognise_;
-  s.maker = maker_;
+  s.maker = makers_.Remembered();
   s.window = PlaceToRecord(CurrentPlace(), rememberedPlace_.has_value());
   // The panel's state once it has been opened; until then, what the file had.
   s.layerPanel = layerPanel_ != nullptr ? std::optional<bool>(layerPanel_->IsOpen()) : rememberedPanel_;
