@@ -17,11 +17,8 @@ void TfrmZOR::ConnectMakerRow() {
 }
 
 void TfrmZOR::ShowPanelPreview(const TLayerPreview* preview) {
-  if (preview != nullptr) {
-    if (const std::optional<TMakerPreview> shown = makers_.Preview(Request())) {
-      layerPanel_->ShowMakerPreview(*shown);
-      return;
-    }
-  }
-  layerPanel_->ShowPreview(preview);
+  if (const std::optional<TMakerPreview> shown = makers_.Preview(preview, Request()))
+    layerPanel_->ShowMakerPreview(*shown);
+  else
+    layerPanel_->ShowPreview(preview);
 }

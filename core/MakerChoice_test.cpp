@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/LayerPreview.h"
 #include "core/MakerChoice.h"
 #include "core/MakerChoiceRun.h"
 #include "core/MakerPreview.h"
@@ -156,7 +157,8 @@ TEST(MakerChoice, TheWindowsSelectionGivesTheProfileToPackForAndItsPreview) {
   TMakerSelection selection;
   selection.SetSettingsFile(dir / "tavelo.ini");
   EXPECT_EQ(selection.ToRun(), nullptr);
-  EXPECT_FALSE(selection.Preview(RequestFor(board)).has_value());
+  const TLayerPreview designed = PreviewLayers(RequestFor(board));
+  EXPECT_FALSE(selection.Preview(&designed, RequestFor(board)).has_value());
   EXPECT_FALSE(selection.Remembered().has_value());
 
   const std::size_t jlc = selection.Choices().IndexOf(std::string("jlcpcb"));
@@ -166,7 +168,8 @@ TEST(MakerChoice, TheWindowsSelectionGivesTheProfileToPackForAndItsPreview) {
   EXPECT_EQ(selection.Index(), jlc);
   ASSERT_NE(selection.ToRun(), nullptr);
   EXPECT_EQ(selection.ToRun()->id, "jlcpcb");
-  const std::optional<TMakerPreview> shown = selection.Preview(RequestFor(board));
+  EXPECT_FALSE(selection.Preview(nullptr, RequestFor(board)).has_value());  // no folder chosen
+  const std::optional<TMakerPreview> shown = selection.Preview(&designed, RequestFor(board));
   ASSERT_TRUE(shown.has_value());
   EXPECT_EQ(shown->checks, PreviewForMaker(*selection.ToRun(), RequestFor(board)).checks);
 

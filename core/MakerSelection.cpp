@@ -7,7 +7,7 @@ const TMakerChoices& TMakerSelection::Choices() {
 
 const makers::MakerProfile* TMakerSelection::ToRun() { return MakerChosen() ? Choices().ToRun(maker_) : nullptr; }
 
-std::optional<TMakerPreview> TMakerSelection::Preview(const TExecuteRequest& request) {
-  if (!MakerChosen()) return std::nullopt;
+std::optional<TMakerPreview> TMakerSelection::Preview(const TLayerPreview* designed, const TExecuteRequest& request) {
+  if (designed == nullptr || !MakerChosen()) return std::nullopt;
   return PreviewForChoice(Choices(), maker_, request);
 }

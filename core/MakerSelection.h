@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/ExecuteRequest.h"
+#include "core/LayerPreview.h"
 #include "core/MakerChoice.h"
 #include "core/MakerPreview.h"
 
@@ -29,8 +30,9 @@ class TMakerSelection {
   // profile is gone (TMakerChoices::ToRun).
   const makers::MakerProfile* ToRun();
   // The panel's rows and checks for request's folder while a maker is chosen; nothing for
-  // the designed Execute.
-  std::optional<TMakerPreview> Preview(const TExecuteRequest& request);
+  // the designed Execute, and nothing without a folder (designed, the designed preview of
+  // the folder, is null then), when the panel shows the designed rows.
+  std::optional<TMakerPreview> Preview(const TLayerPreview* designed, const TExecuteRequest& request);
 
  private:
   bool MakerChosen() const { return maker_ && !maker_->empty(); }
