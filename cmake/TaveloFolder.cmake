@@ -35,3 +35,19 @@ function(tavelo_library name)
     target_link_libraries(${name} INTERFACE ${L_DEPS})
   endif()
 endfunction()
+
+# Board tools' export folders (layers/testing/tool-exports/<tool>.txt) built into a test
+# program as text, in ToolExports.inc beside it, so that it reads no file by path (the
+# test programs also run under Wine).
+function(tavelo_embed_tool_exports target)
+  set(exports "// Generated from layers/testing/tool-exports.\n")
+  foreach(tool ${ARGN})
+    set(f ${PROJECT_SOURCE_DIR}/layers/testing/tool-exports/${tool}.txt)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${f})
+    file(READ ${f} hex HEX)
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+    string(APPEND exports "{\"${tool}\", std::vector<unsigned char>{${bytes}}},\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/ToolExports.inc CONTENT "${exports}")
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()

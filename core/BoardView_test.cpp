@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-#include "core/LayerCodes.h"
 #include "core/LayerPreviewText.h"
 #include "core/testing/BoardFixtures.h"
 #include "core/testing/DrawableBoard.h"
@@ -29,20 +28,8 @@ Rgb At(const TPicture& p, int x, int y) {
 
 bool White(Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 
-// The preview of folder with every layer ticked, as the window makes it.
-TLayerPreview PreviewOf(const std::string& folder) {
-  TExecuteRequest request;
-  request.folder = folder;
-  request.ticked.fill(true);
-  return PreviewLayers(request);
-}
-
-int RowOf(const std::string& code) {
-  for (size_t i = 0; i < kLayerCodes.size(); ++i) {
-    if (code == kLayerCodes[i].code) return static_cast<int>(i);
-  }
-  return -1;
-}
+using core::testing::LayerRowOf;
+using core::testing::PreviewAllTicked;
 
 size_t CountContaining(const std::vector<std::string>& lines, const std::string& part) {
   return static_cast<size_t>(
@@ -52,7 +39,7 @@ size_t CountContaining(const std::vector<std::string>& lines, const std::string&
 TEST(BoardView, BothSidesFillTheBoxWithTheBoardsProportionsAndTheBottomIsMirrored) {
   TempDir dir;
   const std::string folder = core::testing::WriteDrawableBoard(dir);
-  const TLayerPreview preview = PreviewOf(folder);
+  const TLayerPreview preview = PreviewAllTicked(folder);
   const TBoardView view = BoardViewOf(BoardViewRequestOf(folder, &preview, -1));
   EXPECT_EQ(view.note, "");
   ASSERT_EQ(view.pictures.size(), 2u);
@@ -86,9 +73,9 @@ TEST(BoardView, BothSidesFillTheBoxWithTheBoardsProportionsAndTheBottomIsMirrore
 TEST(BoardView, AChosenRowShowsItsFileAloneCaptionedWithItsCodeAndName) {
   TempDir dir;
   const std::string folder = core::testing::WriteDrawableBoard(dir);
-  const TLayerPreview preview = PreviewOf(folder);
+  const TLayerPreview preview = PreviewAllTicked(folder);
   const TBoardView board = BoardViewOf(BoardViewRequestOf(folder, &preview, -1));
-  const TBoardView view = BoardViewOf(BoardViewRequestOf(folder, &preview, RowOf("GTL")));
+  const TBoardView view = BoardViewOf(BoardViewRequestOf(folder, &preview, LayerRowOf("GTL")));
   ASSERT_EQ(view.pictures.size(), 1u);
   EXPECT_EQ(view.pictures[0].caption, "GTL：board.GTL");
   // The copper's extent, 32 x 21.25 mm (from the pads' left and right and the top pad's top
@@ -109,7 +96,7 @@ TEST(BoardView, ANoteStandsInPlaceOfThePicturesWhenThereIsNothingToDraw) {
   const std::string drawable = core::testing::WriteDrawableBoard(dir);
   const std::string bare = dir.MakeDir("bare");
   dir.Write("bare/README.txt", "read me\n");
-  const TLayerPreview drawablePreview = PreviewOf(drawable), barePreview = PreviewOf(bare);
+  const TLayerPreview drawablePreview = PreviewAllTicked(drawable), barePreview = PreviewAllTicked(bare);
   struct Case {
     const char* what;
     TBoardViewRequest request;
@@ -117,7 +104,7 @@ TEST(BoardView, ANoteStandsInPlaceOfThePicturesWhenThereIsNothingToDraw) {
   } cases[] = {
       {"no folder chosen", BoardViewRequestOf("", nullptr, -1), kNoFolderNote},
       {"no Gerber file", BoardViewRequestOf(bare, &barePreview, -1), kNothingDrawnNote},
-      {"a row without a file", BoardViewRequestOf(drawable, &drawablePreview, RowOf("GTP")), kNoLayerFileNote},
+      {"a row without a file", BoardViewRequestOf(drawable, &drawablePreview, LayerRowOf("GTP")), kNoLayerFileNote},
   };
   for (const Case& c : cases) {
     const TBoardView view = BoardViewOf(c.request);
@@ -135,13 +122,13 @@ TEST(BoardView, AFileTheReaderRefusesIsNamedOnceWithItsLineAndTheOthersStillShow
     TempDir dir;
     const std::string folder = core::testing::WriteDrawableBoard(dir);
     dir.Write(std::string("drawn/") + c.file, "%FSLAX46Y46*%\n%MOMM*%\nD12*\nX1Y1D03*\nM02*\n");
-    const TLayerPreview preview = PreviewOf(folder);
+    const TLayerPreview preview = PreviewAllTicked(folder);
     const TBoardView view = BoardViewOf(BoardViewRequestOf(folder, &preview, -1));
     EXPECT_EQ(view.pictures.size(), 2u) << c.file;
     EXPECT_EQ(CountContaining(view.checks, std::string(c.file) + " 第 4 行"), 1u) << c.file;
     EXPECT_FALSE(view.facts.empty()) << c.file;
     // Chosen alone, the file's message takes the picture's place.
-    const TBoardView alone = BoardViewOf(BoardViewRequestOf(folder, &preview, RowOf(c.row)));
+    const TBoardView alone = BoardViewOf(BoardViewRequestOf(folder, &preview, LayerRowOf(c.row)));
     EXPECT_TRUE(alone.pictures.empty()) << c.file;
     EXPECT_NE(alone.note.find(std::string(c.file) + " 第 4 行"), std::string::npos) << alone.note;
   }
@@ -167,10 +154,10 @@ TEST(BoardView, ThePanelsChecksAreThePreviewsThenTheBoardsWithTheNoProblemLineOn
 TEST(BoardView, AMakersRowShowsItsFileAloneCaptionedWithItsFunction) {
   TempDir dir;
   const std::string folder = core::testing::WriteDrawableBoard(dir);
-  const TLayerPreview preview = PreviewOf(folder);
+  const TLayerPreview preview = PreviewAllTicked(folder);
   TMakerPreview maker;
   maker.rows = {{"Contect.txt", "联系单", "Contect.txt"}, {"board.GTL", "顶层铜箔", "board.GTL"}};
-  const TBoardView designedRow = BoardViewOf(BoardViewRequestOf(folder, &preview, RowOf("GTL")));
+  const TBoardView designedRow = BoardViewOf(BoardViewRequestOf(folder, &preview, LayerRowOf("GTL")));
   const TBoardView copper = BoardViewOf(BoardViewRequestOfMakerRow(folder, &preview, maker, 1));
   ASSERT_EQ(copper.pictures.size(), 1u);
   EXPECT_EQ(copper.pictures[0].caption, "顶层铜箔：board.GTL");

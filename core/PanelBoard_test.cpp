@@ -5,36 +5,24 @@
 
 #include <gtest/gtest.h>
 
-#include "core/LayerCodes.h"
 #include "core/testing/DrawableBoard.h"
 #include "platform/testing/TempDir.h"
 
 namespace {
 
-TLayerPreview PreviewOf(const std::string& folder) {
-  TExecuteRequest request;
-  request.folder = folder;
-  request.ticked.fill(true);
-  return PreviewLayers(request);
-}
-
-int RowOf(const std::string& code) {
-  for (size_t i = 0; i < kLayerCodes.size(); ++i) {
-    if (code == kLayerCodes[i].code) return static_cast<int>(i);
-  }
-  return -1;
-}
+using core::testing::LayerRowOf;
+using core::testing::PreviewAllTicked;
 
 TEST(PanelBoard, TheChosenRowIsKeptByItsKeyAndForgottenWithAnotherFolder) {
   platform::testing::TempDir dir;
   const std::string folder = core::testing::WriteDrawableBoard(dir);
-  const TLayerPreview preview = PreviewOf(folder);
+  const TLayerPreview preview = PreviewAllTicked(folder);
   TPanelBoard board;
   EXPECT_TRUE(board.ShowFolder(folder, &preview));
-  board.Choose(RowOf("GTL"));
+  board.Choose(LayerRowOf("GTL"));
   EXPECT_FALSE(board.ShowFolder(folder, &preview));  // a refresh of the same folder
-  EXPECT_EQ(board.ChosenRow(), RowOf("GTL"));
-  EXPECT_EQ(board.Request(RowOf("GTL")).layerFile, "board.GTL");
+  EXPECT_EQ(board.ChosenRow(), LayerRowOf("GTL"));
+  EXPECT_EQ(board.Request(LayerRowOf("GTL")).layerFile, "board.GTL");
 
   // The maker's rows list files in another order: the same file is found at its own row.
   TMakerPreview maker;
@@ -53,7 +41,7 @@ TEST(PanelBoard, TheChosenRowIsKeptByItsKeyAndForgottenWithAnotherFolder) {
   EXPECT_EQ(board.ChosenRow(), -1);
   EXPECT_EQ(board.Checks({}), PanelChecks(&preview, {}));
 
-  board.Choose(RowOf("GBL"));
+  board.Choose(LayerRowOf("GBL"));
   EXPECT_TRUE(board.ShowFolder(dir / "other", nullptr));
   EXPECT_EQ(board.ChosenRow(), -1);
   EXPECT_EQ(board.Request(-1).folder, "");  // no preview: nothing to draw

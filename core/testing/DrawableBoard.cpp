@@ -1,5 +1,6 @@
 #include "core/testing/DrawableBoard.h"
 
+#include "core/LayerCodes.h"
 #include "platform/Paths.h"
 
 namespace core::testing {
@@ -46,6 +47,20 @@ std::string WriteLargeBoard(const platform::testing::TempDir& dir, const std::st
   copper += "M02*\n";
   dir.Write(name + "/large.GTL", copper);
   return board;
+}
+
+TLayerPreview PreviewAllTicked(const std::string& folder) {
+  TExecuteRequest request;
+  request.folder = folder;
+  request.ticked.fill(true);
+  return PreviewLayers(request);
+}
+
+int LayerRowOf(const std::string& code) {
+  for (size_t i = 0; i < kLayerCodes.size(); ++i) {
+    if (code == kLayerCodes[i].code) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 }  // namespace core::testing

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/LayerPreview.h"
 #include "platform/testing/TempDir.h"
 
 namespace core::testing {
@@ -18,5 +19,11 @@ std::string WriteDrawableBoard(const platform::testing::TempDir& dir, const std:
 
 // The same outline with a top copper file of about bytes bytes of short tracks.
 std::string WriteLargeBoard(const platform::testing::TempDir& dir, const std::string& name, size_t bytes);
+
+// The preview of folder with every layer ticked, as the window makes it for the panel.
+TLayerPreview PreviewAllTicked(const std::string& folder);
+
+// The panel's row of a layer code (the rows are the layers in order); -1 for none.
+int LayerRowOf(const std::string& code);
 
 }  // namespace core::testing
