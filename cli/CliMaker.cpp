@@ -19,6 +19,13 @@ std::string JsonOf(const TMakerReport& report, bool planned, const std::optional
            JsonString(layers::FunctionName(f.function)) + ", \"archiveName\": " +
            (f.archiveName.empty() ? std::string("null") : JsonString(f.archiveName)) + "}";
   }
+  out += "], \"merges\": [";
+  for (std::size_t i = 0; i < report.merges.size(); ++i) {
+    const makers::DrillMerge& m = report.merges[i];
+    out += std::string(i ? ", " : "") + "{\"archiveName\": " + JsonString(m.archiveName) + ", \"files\": [";
+    for (std::size_t j = 0; j < m.files.size(); ++j) out += (j ? ", " : "") + JsonString(m.files[j]);
+    out += "]}";
+  }
   out += "], \"warnings\": [";
   for (std::size_t i = 0; i < report.warnings.size(); ++i) out += (i ? ", " : "") + JsonString(report.warnings[i]);
   out += "], \"archive\": " + (report.archivePath.empty() ? std::string("null") : JsonString(report.archivePath));

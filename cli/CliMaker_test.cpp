@@ -61,6 +61,31 @@ TEST_F(CliMakerTest, PlansAndPacksForAMakerWithoutTouchingTheFolder) {
   EXPECT_NE(json.out.find("\"planned\": true, \"error\": null}"), std::string::npos) << json.out;
 }
 
+TEST_F(CliMakerTest, TheJsonNamesTheDrillFilesThatAreMerged) {
+  const std::string drill = "M48\nMETRIC\nT1C0.800\n%\nT1\nX10.0Y10.0\nM30\n";
+  dir.Write("easyeda/Gerber_TopLayer.GTL", "%FSLAX46Y46*%\n%MOMM*%\n%ADD10C,0.1*%\nD10*\nX0Y0D03*\nM02*\n");
+  dir.Write("easyeda/Drill_PTH_Through.DRL", drill);
+  dir.Write("easyeda/Drill_PTH_Through_Via.DRL", drill);
+  dir.Write("easyeda/Drill_NPTH_Through.DRL", drill);
+  struct Case {
+    const char* maker;
+    std::string merges;
+  } cases[] = {
+      {"jlcpcb", "\"merges\": [{\"archiveName\": \"pump-PTH.DRL\", \"files\": [\"Drill_PTH_Through.DRL\", "
+                 "\"Drill_PTH_Through_Via.DRL\"]}], "},
+      {"pcbway", "\"merges\": [{\"archiveName\": \"pump.drl\", \"files\": [\"Drill_NPTH_Through.DRL\", "
+                 "\"Drill_PTH_Through.DRL\", \"Drill_PTH_Through_Via.DRL\"]}], "},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = Cli({"--maker", c.maker, "--board", "pump", "--plan", "--json", dir / "easyeda"});
+    EXPECT_NE(o.out.find(c.merges), std::string::npos) << c.maker << "\n" << o.out;
+    EXPECT_NE(o.out.find("], \"warnings\": ["), std::string::npos) << o.out;
+  }
+  // A board whose drills stay apart says so with an empty list.
+  const Outcome amp = Cli({"--maker", "jlcpcb", "--plan", "--json", core::testing::WriteAmpBoard(dir)});
+  EXPECT_NE(amp.out.find("\"merges\": [], \"warnings\""), std::string::npos) << amp.out;
+}
+
 TEST_F(CliMakerTest, RefusesWhatItCannotDo) {
   const std::string board = core::testing::WriteAmpBoard(dir);
   struct Case {
