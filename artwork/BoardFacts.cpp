@@ -9,6 +9,9 @@ namespace artwork {
 namespace {
 
 void MeasureSize(const BoardLayers& layers, BoardFacts& facts) {
+  for (const BoardLayer& layer : layers) {
+    if (layer.role == BoardRole::Outline && layer.standsInForOutline) facts.outlineStandIn = layer.fileName;
+  }
   Box box = OutlineBox(layers);
   if (box.empty) {
     for (const BoardLayer& layer : layers) {

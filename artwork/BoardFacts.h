@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "artwork/BoardLayers.h"
@@ -26,6 +27,7 @@ struct BoardFacts {
   // Width and height; nothing when neither an outline nor copper draws anything.
   std::optional<double> widthMm, heightMm;
   bool sizeFromCopper = false;  // no outline layer: the copper's extent stands in
+  std::string outlineStandIn;   // no outline layer: this mechanical layer's loop stands in
   int copperLayers = 0;
   int holes = 0;
   int slots = 0;

@@ -12,6 +12,7 @@ std::string SizeLine(const BoardFacts& f) {
   if (!f.widthMm || !f.heightMm) return "板子尺寸：没有板框层，也没有铜层的图形，量不出";
   const std::string size = MillimetreText(*f.widthMm, kSizeDecimals) + " × " + Mm(*f.heightMm, kSizeDecimals);
   if (f.sizeFromCopper) return "板子尺寸：约 " + size + "（没有板框层，按铜层的范围）";
+  if (!f.outlineStandIn.empty()) return "板子尺寸：" + size + "（没有板框层，按机械层 " + f.outlineStandIn + " 的闭合外框）";
   return "板子尺寸：" + size + "（按板框的中心线）";
 }
 

@@ -20,6 +20,9 @@ struct BoardLayer {
   // For a drill file recognised as plated or non-plated as a whole: the plating of the
   // holes whose own tool does not state one.
   std::optional<bool> filePlated;
+  // An outline taken from a mechanical layer's closed loop (artwork/OutlineStandIn.h)
+  // where the folder has no outline layer.
+  bool standsInForOutline = false;
 };
 
 using BoardLayers = std::vector<BoardLayer>;

@@ -33,5 +33,6 @@ std::string BoardJson(const TBoardFacts& f) {
          ", \"narrowestDraw\": " + Number(f.narrowestCopperDrawMm, DrillMillimetres) +
          ", \"thickness\": " + Number(job ? job->thicknessMm : std::nullopt, SizeMillimetres) +
          ", \"finish\": " + (job && !job->finish.empty() ? JsonString(job->finish) : "null") +
-         ", \"jobFile\": " + (job ? JsonString(job->fileName) : "null") + "}";
+         ", \"jobFile\": " + (job ? JsonString(job->fileName) : "null") +
+         ", \"outlineStandIn\": " + (f.outlineStandIn.empty() ? "null" : JsonString(f.outlineStandIn)) + "}";
 }

@@ -41,7 +41,7 @@ TEST_F(CliBoardTest, PlanJsonGivesTheKiCadDemoBoardsFacts) {
             "{\"width\": 160.02, \"height\": 99.06, \"fromOutline\": true, \"copperLayers\": 0, "
             "\"holes\": 251, \"drillSizes\": [0.6, 0.75, 0.8, 0.9, 1, 1.1, 1.2, 1.27, 1.3, 1.5, 2, 3.2, 3.5, 4.3], "
             "\"smallestHole\": 0.6, \"slots\": 0, \"plated\": 245, \"nonPlated\": 6, \"narrowestDraw\": null, "
-            "\"thickness\": 1.6, \"finish\": null, \"jobFile\": \"pic_programmer-job.gbrjob\"}")
+            "\"thickness\": 1.6, \"finish\": null, \"jobFile\": \"pic_programmer-job.gbrjob\", \"outlineStandIn\": null}")
       << o.out;
 }
 

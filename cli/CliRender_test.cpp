@@ -7,6 +7,8 @@
 #include "cli/CliRun.h"
 #include "cli/testing/CliInProcess.h"
 #include "core/PictureColours.h"
+#include "platform/FileStream.h"
+#include "platform/FileSystem.h"
 #include "platform/testing/PythonPng.h"
 #include "platform/testing/TempDir.h"
 
@@ -94,6 +96,29 @@ TEST(CliRender, BoardFromEitherSide) {
   EXPECT_EQ(Colour(top, (0.05 + 2) * 30, (6.05 - 2) * 30), c.background);
   EXPECT_EQ(Colour(bottom, (10.05 - 2) * 20, (6.05 - 2) * 20), c.background);
   EXPECT_EQ(Colour(top, (0.05 + 2) * 30, (6.05 - 4) * 30), c.substrate);
+}
+
+// An Altium or Protel export without an outline layer: the edge drawn on mechanical layer 1
+// frames the board, and the copper's legend above the board stays off the picture.
+TEST(CliRender, AMechanicalLayersLoopFramesABoardWithoutOutline) {
+  SKIP_WITHOUT_PYTHON();
+  platform::testing::TempDir dir;
+  WriteBoard(dir);
+  const std::string outline = platform::ReadWholeFile(dir / "board/board.GKO");
+  ASSERT_TRUE(platform::DeleteFile(dir / "board/board.GKO"));
+  dir.Write("board/board.GM1", outline.substr(0, outline.find("M02*")) + "X0Y9000000D02*\nX5000000Y9000000D01*\nM02*\n");
+  dir.Write("board/board.GTL", std::string(kHeader) + "%ADD10R,2.0X2.0*%\n%ADD11C,0.2*%\nD10*\nX2000000Y2000000D03*\n"
+                                                      "D11*\nX0Y8000000D02*\nX6000000Y8000000D01*\nM02*\n");
+  ASSERT_EQ(Cli(dir, {"--render", dir / "top.png", "--width", "202", dir / "board"}).status, kExitDone);
+  const platform::testing::DecodedPng top = platform::testing::PythonDecodePngFile(dir / "top.png");
+  ASSERT_TRUE(top.ok) << top.error;
+  EXPECT_EQ(top.width, 202);
+  EXPECT_EQ(top.height, 122) << "framed by the loop, 10.1 x 6.1 mm, not by the copper's 8 mm";
+  const TPictureColours c = PictureColoursNamed("green", "gold").value();
+  EXPECT_EQ(Colour(top, (0.05 + 5) * 20, (6.05 - 4) * 20), c.substrate);
+  EXPECT_EQ(Colour(top, (0.05 + 2) * 20, (6.05 - 1.5) * 20), c.finish);
+  const Outcome plan = Cli(dir, {"--plan", dir / "board"});
+  EXPECT_NE(plan.out.find("板子尺寸：10 × 6 毫米（没有板框层，按机械层 board.GM1 的闭合外框）"), std::string::npos) << plan.out;
 }
 
 TEST(CliRender, MaskColourByName) {

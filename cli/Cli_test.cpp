@@ -133,7 +133,7 @@ TEST_F(CliTest, PlanChangesNothingAndTellsWhatExecuteWouldDo) {
                    "\"board\": {\"width\": null, \"height\": null, \"fromOutline\": null, \"copperLayers\": 2, "
                    "\"holes\": 0, \"drillSizes\": [], \"smallestHole\": null, \"slots\": 0, \"plated\": 0, "
                    "\"nonPlated\": 0, \"narrowestDraw\": null, \"thickness\": null, \"finish\": null, "
-                   "\"jobFile\": null}, \"error\": null}\n");
+                   "\"jobFile\": null, \"outlineStandIn\": null}, \"error\": null}\n");
   EXPECT_EQ(Snapshot(board), before);
 }
 

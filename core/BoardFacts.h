@@ -24,6 +24,7 @@ struct TBoardFacts {
   // Width and height; nothing when neither an outline nor copper draws anything.
   std::optional<double> widthMm, heightMm;
   bool sizeFromCopper = false;  // no outline layer: the copper's extent stands in
+  std::string outlineStandIn;   // no outline layer: the mechanical layer whose loop stands in
   int copperLayers = 0;
   int holes = 0;
   int slots = 0;

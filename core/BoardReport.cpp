@@ -10,6 +10,7 @@
 #include "artwork/GeometryChecks.h"
 #include "artwork/GerberJobSpecs.h"
 #include "artwork/GerberReader.h"
+#include "core/MechanicalOutline.h"
 #include "platform/Ascii.h"
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
@@ -62,11 +63,22 @@ std::string ReadWarning(const std::string& name, const std::string& message) {
 
 // artwork's facts in core's own record, which the front ends read.
 TBoardFacts CoreFacts(const artwork::BoardFacts& f) {
-  TBoardFacts facts{f.widthMm, f.heightMm, f.sizeFromCopper, f.copperLayers, f.holes, f.slots, {},
+  TBoardFacts facts{f.widthMm, f.heightMm, f.sizeFromCopper, f.outlineStandIn, f.copperLayers, f.holes, f.slots, {},
                     f.smallestHoleMm, f.plated, f.nonPlated, f.platingUnknown, f.narrowestCopperDrawMm, {}};
   for (const artwork::DrillSize& size : f.drillSizes) facts.drillSizes.push_back({size.diameterMm, size.holes, size.slots});
   if (f.job) facts.job = TJobFileFacts{f.job->jobFileName, f.job->thicknessMm, f.job->finish};
   return facts;
+}
+
+// Without an outline layer, a mechanical layer's closed loop around the copper may stand in.
+std::optional<TOutlineStandIn> OutlineStandInOf(const std::string& dir, const std::vector<layers::RecognisedFile>& files,
+                                                const artwork::BoardLayers& board) {
+  artwork::Box copper;
+  for (const artwork::BoardLayer& layer : board) {
+    if (layer.role == artwork::BoardRole::Outline) return std::nullopt;
+    if (layer.role == artwork::BoardRole::Copper) copper.Add(layer.artwork->extent);
+  }
+  return MechanicalOutline(dir, files, copper);
 }
 
 }  // namespace
@@ -100,6 +112,8 @@ TBoardReport BoardReportOf(const std::string& folder, const std::vector<layers::
     }
     board.push_back({f.name, *role, &read.back(), FilePlated(f)});
   }
+  const std::optional<TOutlineStandIn> standIn = OutlineStandInOf(dir, files, board);
+  if (standIn) board.push_back({standIn->fileName, artwork::BoardRole::Outline, &standIn->outline, {}, true});
   const artwork::BoardFacts facts = artwork::MeasureBoard(board, job);
   report.facts = CoreFacts(facts);
   report.lines = artwork::BoardFactsLines(facts);

@@ -55,6 +55,7 @@ artwork::BoardFacts ArtworkFacts(const TBoardFacts& f) {
   a.widthMm = f.widthMm;
   a.heightMm = f.heightMm;
   a.sizeFromCopper = f.sizeFromCopper;
+  a.outlineStandIn = f.outlineStandIn;
   a.copperLayers = f.copperLayers;
   a.holes = f.holes;
   a.slots = f.slots;
@@ -127,6 +128,41 @@ TEST(BoardReportTest, FoldersGiveTheirFactsAndChecks) {
       EXPECT_TRUE(AnyNames(r.warnings, part)) << part << " in\n" << ::testing::PrintToString(r.warnings);
     }
   }
+}
+
+// Protel and Altium exports often draw the board's edge on mechanical layer 1 (GM1) beside
+// a title, and leave the copper's legend outside the board: the loop is the board.
+TEST(BoardReportTest, AMechanicalLayersLoopStandsInForAMissingOutline) {
+  // kOutline's 40 × 30 board, with a title drawn above it that closes no loop.
+  const std::string mechanical = std::string(kOutline).replace(
+      std::string(kOutline).find("M02*"), 4, "X0Y40000000D02*\nX20000000Y40000000D01*\nM02*");
+  // kCopper with a legend 12 mm above the board, as Protel writes a layer's name.
+  const std::string copper = std::string(kCopper).replace(
+      std::string(kCopper).find("M02*"), 4, "D10*\nX0Y42000000D02*\nX10000000Y42000000D01*\nM02*");
+  struct Case {
+    const char* what;
+    Files files;
+    double width, height;
+    std::string standIn;
+  } cases[] = {
+      {"the loop of GM1", {{"board.GTL", copper}, {"board.GM1", mechanical}}, 40, 30, "board.GM1"},
+      {"a GKO stays the outline", {{"board.GTL", copper}, {"board.GM1", mechanical}, {"board.GKO", kOutline}},
+       40, 30, ""},
+      {"a mechanical layer closing no loop: the copper's extent",
+       {{"board.GTL", copper}, {"board.GM1", kOpenOutline}}, 35.25, 37.25, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TBoardReport r = ReportOf(c.files);
+    EXPECT_NEAR(*r.facts.widthMm, c.width, 1e-9);
+    EXPECT_NEAR(*r.facts.heightMm, c.height, 1e-9);
+    EXPECT_EQ(r.facts.outlineStandIn, c.standIn);
+    EXPECT_EQ(r.facts.sizeFromCopper, c.height > 30);
+    EXPECT_EQ(r.lines, artwork::BoardFactsLines(ArtworkFacts(r.facts)));
+  }
+  EXPECT_EQ(ReportOf(cases[0].files).lines[0], "板子尺寸：40 × 30 毫米（没有板框层，按机械层 board.GM1 的闭合外框）");
+  // The legend lies off the board: the stand-in makes it copper beyond the outline.
+  EXPECT_TRUE(AnyNames(ReportOf(cases[0].files).warnings, "board.GTL"));
 }
 
 // KiCad's own export of its pic_programmer demo, recognised by its names and attributes:

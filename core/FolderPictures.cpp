@@ -4,6 +4,7 @@
 #include "artwork/GerberReader.h"
 #include "artwork/LayerPicture.h"
 #include "core/FolderPixels.h"
+#include "core/MechanicalOutline.h"
 #include "layers/Recognise.h"
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
@@ -52,6 +53,13 @@ TFolderArtwork::TFolderArtwork(const TFolderLayerFiles& files, std::vector<std::
     ReadInto(files, name, layers::FileKind::Excellon, failures,
              [this](artwork::Artwork read) { drills_.push_back(std::move(read)); });
   }
+  if (!board_.empty() && !board_.count(FunctionKind::Outline)) {
+    artwork::Box copper;
+    for (FunctionKind kind : {FunctionKind::TopCopper, FunctionKind::BottomCopper}) {
+      if (const auto it = board_.find(kind); it != board_.end()) copper.Add(it->second.extent);
+    }
+    outlineStandIn_ = MechanicalOutline(files.folder, files.files, copper);
+  }
 }
 
 artwork::BoardLayers TFolderArtwork::Layers() const {
@@ -60,7 +68,7 @@ artwork::BoardLayers TFolderArtwork::Layers() const {
     return it == board_.end() ? nullptr : &it->second;
   };
   artwork::BoardLayers board;
-  board.outline = layer(FunctionKind::Outline);
+  board.outline = outlineStandIn_ ? &outlineStandIn_->outline : layer(FunctionKind::Outline);
   board.topCopper = layer(FunctionKind::TopCopper);
   board.bottomCopper = layer(FunctionKind::BottomCopper);
   board.topMask = layer(FunctionKind::TopMask);

@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "artwork/BoardPicture.h"
 #include "core/FolderLayerFiles.h"
+#include "core/MechanicalOutline.h"
 
 // The board of folder seen from side, widthPixels wide, as PNG bytes, with the holes of
 // every drill file. Layers recognition does not find are left out; a folder with none of
@@ -51,6 +53,7 @@ class TFolderArtwork {
  private:
   std::map<layers::FunctionKind, artwork::Artwork> board_;
   std::vector<artwork::Artwork> drills_;
+  std::optional<TOutlineStandIn> outlineStandIn_;  // only where the folder has no outline layer
 };
 
 // One recognised file of the folder read as its kind (Excellon or Gerber).
