@@ -204,6 +204,8 @@ TEST(GerberReader, NamesTheFileAndLineOfWhatItCannotRead) {
   const std::vector<ErrorCase> cases = {
       {"bad bytes", kMetric + "%ADD10C,1*%\n\x01\x02garbage*", "t.gbr 第 4 行：无法识别的命令：\x01\x02garbage"},
       {"undefined aperture", kMetric + "D11*\nX0Y0D03*", "t.gbr 第 4 行：未定义的光圈 D11"},
+      {"aperture whose definition cannot be read", kMetric + "%ADD10C,abc*%\nD10*\nX0Y0D03*",
+       "t.gbr 第 5 行：未定义的光圈 D10（第 3 行的定义无法读取：数值无法识别：abc）"},
       {"absurd coordinate", kMetric + "%ADD10C,1*%D10*\nX99999999999Y0D03*", "t.gbr 第 4 行：坐标超出 ±10 米：99999999999"},
       {"absurd aperture", kMetric + "%ADD10C,100000*%", "t.gbr 第 3 行：光圈尺寸超出 ±10 米"},
       {"open block of %", kMetric + "\n%ADD10C,1*\nD10*", "t.gbr 第 4 行：以 % 开始的命令没有结束的 %"},
