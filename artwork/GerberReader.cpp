@@ -1,5 +1,6 @@
 #include "artwork/GerberReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -60,7 +61,8 @@ struct DataWord {
 
 class GerberInterpreter {
  public:
-  GerberInterpreter(std::string fileName, size_t budgetBytes) : fileName_(std::move(fileName)), budget_(budgetBytes) {
+  GerberInterpreter(std::string fileName, size_t budgetBytes)
+      : fileName_(std::move(fileName)), budget_(budgetBytes), exposureWorkLeft_(budgetBytes / kBudgetBytesPerExposureLook) {
     sinks_.emplace_back();
   }
 
@@ -113,6 +115,7 @@ class GerberInterpreter {
   int line_ = 0;
   Artwork artwork_;
   GeometryBudget budget_;
+  size_t exposureWorkLeft_;  // the sweep of macros with exposure off, for the whole file
   std::vector<Sink> sinks_;
   ImageParameters image_;
 
@@ -347,13 +350,15 @@ void GerberInterpreter::DefineAperture(std::string_view body) {
                         aperture.frame.maxY * unit, false};
       CheckRange(aperture.frame);
     }
-    bool clears = false;
     for (Shape& s : aperture.shapes) {
       PlaneTransform::Scale(unit).Apply(s);
       CheckRange(ShapeBox(s));
-      clears = clears || s.polarity == Polarity::Clear;
     }
-    if (clears) aperture.shapes = {ResolveExposure(aperture.shapes)};
+    // Primitives with exposure off before the first one with it on take nothing away.
+    const auto isDark = [](const Shape& s) { return s.polarity == Polarity::Dark; };
+    aperture.shapes.erase(aperture.shapes.begin(), std::find_if(aperture.shapes.begin(), aperture.shapes.end(), isDark));
+    const bool clears = !std::all_of(aperture.shapes.begin(), aperture.shapes.end(), isDark);
+    if (clears) aperture.shapes = {ResolveExposure(aperture.shapes, exposureWorkLeft_)};
     const double first = parameters.empty() ? 0 : parameters[0] * unit;
     aperture.width = aperture.height = std::fabs(first);
   }

@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "artwork/BasicContours.h"
 #include "artwork/ContourArea.h"
 #include "artwork/GeometryBudget.h"
 #include "artwork/GerberError.h"
+#include "artwork/MacroExposure.h"
+#include "artwork/PlaneTransform.h"
 
 namespace artwork {
 namespace {
@@ -122,6 +125,45 @@ TEST(GerberReader, MacroExposureOffTakesAwayOnlyFromTheMacro) {
   const double cut = 2 * 0.2 * 0.5;  // two stretches of the bar across the ring, nearly straight
   EXPECT_NEAR(std::fabs(SignedArea(a.shapes[1])), ring - cut, 2e-3);
   EXPECT_LT(std::fabs(SignedArea(a.shapes[1])), ring - cut + 1e-12 + 2e-3);
+}
+
+TEST(GerberReader, MacroExposureOffBeforeAnythingDarkCostsNothing) {
+  // A clear metre-wide circle before anything dark takes nothing away and costs no sweep;
+  // swept, its 3000 edges alone would pass the test budget's work.
+  const Artwork big = Read(kMetric + "%AMBIG*1,0,1000,0,0*1,1,1,0,0*%\n%ADD10BIG*%\nD10*\nX0Y0D03*\n");
+  ASSERT_EQ(big.shapes.size(), 1u);
+  EXPECT_NEAR(std::fabs(SignedArea(big.shapes[0])), kPi / 4, 1e-3);
+}
+
+TEST(MacroExposure, SweepStopsAtItsWork) {
+  // Forty bars through one point cross each other 3120 times, a slab of the sweep at every
+  // crossing, and a clear circle takes their centre: the sweep takes the work it needs from
+  // what is left, or stops before it starts when that is not enough.
+  std::vector<Shape> primitives;
+  for (int k = 0; k < 40; ++k) {
+    const double a = kPi * k / 40;
+    Shape bar;
+    Path p = RectanglePath({0, 0}, 10, 0.1);
+    PlaneTransform::Rotation(a * 180 / kPi).Apply(p);
+    bar.contours.push_back(p);
+    primitives.push_back(bar);
+  }
+  Shape centre;
+  centre.polarity = Polarity::Clear;
+  centre.contours.push_back(CirclePath({0, 0}, 0.5));
+  primitives.push_back(centre);
+
+  size_t plenty = size_t{1} << 40;
+  const Shape exposed = ResolveExposure(primitives, plenty);
+  const size_t used = (size_t{1} << 40) - plenty;
+  EXPECT_GT(used, 3120u * 160);  // every slab looks at the bars' edges
+  const double area = std::fabs(SignedArea(exposed));
+  EXPECT_GT(area, 40 * 10 * 0.1 * 0.6);
+  EXPECT_LT(area, 40 * 10 * 0.1 - kPi * 0.25 + 0.1);
+
+  size_t tooLittle = used - 1;
+  EXPECT_THROW(ResolveExposure(primitives, tooLittle), GerberFault);
+  EXPECT_EQ(tooLittle, used - 1);
 }
 
 TEST(GerberReader, PlacesFlashesDrawsAndRepeatsWhereTheFileSays) {
