@@ -236,6 +236,9 @@ INSTANTIATE_TEST_SUITE_P(Files, GerbvExamplesSlow,
 // a small file, a point, whether the file paints it and whether gerbv does, and why gerbv's
 // picture is not the file's. Our side is always checked; gerbv's where it is installed, so
 // that a gerbv that changes its ways is noticed.
+// Flashes at (0, 0) and (1, 1) inch, so that ours and gerbv's pictures have one frame.
+#define CORNERS "%ADD11C,0.01*%D11*X0Y0D03*X10000Y10000D03*"
+
 TEST(GerbvDiffers, WhereGerbvDoesNotFollowTheFile) {
   enum class Cover { Empty, Edge, Full };
   struct Case {
@@ -272,6 +275,47 @@ TEST(GerbvDiffers, WhereGerbvDoesNotFollowTheFile) {
        "0.02 inch wide here.",
        "M48\nINCH,LZ\nT0C0.006\nT1C0.02\n%\nT1\nX0Y0\nX1.0Y1.0\nT0\nX0.5Y0.5\nM30\n", 1000, {0.507, 0.5},
        Cover::Empty, true, true},
+      {"A circle primitive at (0.3, 0) turned 90 degrees lies at (0, 0.3) of the macro; gerbv leaves "
+       "the circle where it was, unturned.",
+       CORNERS "%AMCR*1,1,0.2,0.3,0,90*%%ADD10CR*%D10*X5000Y5000D03*", 300, {0.5, 0.8}, Cover::Full, false},
+      {"A polygon primitive turns about the macro's origin, so one centred at (0.3, 0) turned 90 degrees "
+       "lies at (0, 0.3); gerbv turns it about its own centre.",
+       CORNERS "%AMPR*5,1,4,0.3,0,0.2,90*%%ADD10PR*%D10*X5000Y5000D03*", 300, {0.5, 0.8}, Cover::Full, false},
+      {"A vector line with exposure off erases what the macro drew before it; gerbv paints it dark.",
+       CORNERS "%AMLX*20,1,0.1,-0.2,0,0.2,0,0*20,0,0.04,0,-0.2,0,0.2,0*%%ADD10LX*%D10*X5000Y5000D03*", 300,
+       {0.5, 0.5}, Cover::Empty, true},
+      {"Parentheses come first: ($1+$2)x2 with 0.1 and 0.05 is a diameter of 0.3 inch; gerbv "
+       "makes it 0.2.",
+       CORNERS "%AMPAREN*1,1,($1+$2)x2,0,0*%%ADD10PAREN,0.1X0.05*%D10*X5000Y5000D03*", 300, {0.63, 0.5},
+       Cover::Full, false},
+      {"A macro may be named by one letter; gerbv reads no aperture from such a macro and flashes nothing.",
+       CORNERS "%AMQ*1,1,0.2,0,0*%%ADD10Q*%D10*X5000Y5000D03*", 300, {0.5, 0.5}, Cover::Full, false},
+      {"LR turns the aperture of the flashes after it, so a 0.4 x 0.1 rectangle turned 90 degrees stands "
+       "0.4 inch high; gerbv does not know LR (nor LM and LS) and flashes it lying.",
+       CORNERS "%ADD10R,0.4X0.1*%%LR90*%D10*X5000Y5000D03*", 300, {0.5, 0.65}, Cover::Full, false},
+      {"LS scales the aperture of the flashes after it, so a 0.1 inch circle at scale 2 is 0.2 inch "
+       "across; gerbv ignores LS.",
+       CORNERS "%LS2*%%ADD10C,0.1*%D10*X5000Y5000D03*", 300, {0.58, 0.5}, Cover::Full, false},
+      {"A block aperture (AB) flashed at (0.5, 0.5) puts its circle, defined at (0.25, 0.25), at (0.75, "
+       "0.75); gerbv does not know AB and draws the block's contents where they were defined.",
+       CORNERS "%ABD20*%%ADD21C,0.1*%D21*X2500Y2500D03*%AB*%D20*X5000Y5000D03*", 300, {0.75, 0.75},
+       Cover::Full, false},
+      {"ASAYBX puts the file's Y on the picture's X axis and its X on the Y axis, so a 0.3 x 0.1 "
+       "rectangle at (0.3, 0.6) stands 0.3 high at (0.6, 0.3); gerbv also turns the signs of both and "
+       "draws it at (0.4, 0.7) of this frame.",
+       "%ASAYBX*%" CORNERS "%ADD10R,0.3X0.1*%D10*X3000Y6000D03*", 300, {0.6, 0.4}, Cover::Full, false},
+      {"An outline primitive may have any number of points; gerbv keeps at most 102 parameters of a "
+       "macro, drops the last points of this 52-point circle and leaves a wedge of it out.",
+       CORNERS "%AMBIG*4,1,52,"
+       "0.3,0,0.298,0.036,0.291,0.072,0.281,0.106,0.266,0.139,0.247,0.17,0.225,0.199,0.199,0.225,0.17,0."
+       "247,0.139,0.266,0.106,0.281,0.072,0.291,0.036,0.298,-0,0.3,-0.036,0.298,-0.072,0.291,-0.106,0.28"
+       "1,-0.139,0.266,-0.17,0.247,-0.199,0.225,-0.225,0.199,-0.247,0.17,-0.266,0.139,-0.281,0.106,-0.29"
+       "1,0.072,-0.298,0.036,-0.3,-0,-0.298,-0.036,-0.291,-0.072,-0.281,-0.106,-0.266,-0.139,-0.247,-0.1"
+       "7,-0.225,-0.199,-0.199,-0.225,-0.17,-0.247,-0.139,-0.266,-0.106,-0.281,-0.072,-0.291,-0.036,-0.2"
+       "98,-0,-0.3,0.036,-0.298,0.072,-0.291,0.106,-0.281,0.139,-0.266,0.17,-0.247,0.199,-0.225,0.225,-0"
+       ".199,0.247,-0.17,0.266,-0.139,0.281,-0.106,0.291,-0.072,0.298,-0.036,0.3,0,0*%%ADD10BIG*%D10*X50"
+       "00Y5000D03*", 300,
+       {0.697, 0.465}, Cover::Full, false},
   };
   const bool gerbv = HaveGerbv() && platform::testing::kHavePython;
   for (const Case& c : cases) {
@@ -300,6 +344,77 @@ TEST(GerbvDiffers, WhereGerbvDoesNotFollowTheFile) {
     ASSERT_EQ(theirs.height, ours.Height());
     const bool theirsDark = theirs.pixels[(static_cast<size_t>(y) * theirs.width + x) * theirs.channels] < kHalf;
     EXPECT_EQ(theirsDark, c.gerbvPaints);
+  }
+}
+
+#undef CORNERS
+
+// Whole files that gerbv gets wrong: it stops, reads no image, or draws outside the file's
+// extent. Ours draws a point the file paints; gerbv's failure is checked where it is
+// installed, so that a gerbv that learns them is noticed and the case can move to the
+// comparisons.
+TEST(GerbvDiffers, FilesGerbvGetsWrongWhole) {
+  enum class Gerbv { Stops, DrawsNothing, OtherFrame };
+  struct Case {
+    const char* why;
+    const char* name;
+    const char* file;
+    Point inch;  // ours paints the pixel that holds this point
+    Gerbv gerbv;
+  };
+  const Case cases[] = {
+      {"A unary minus before a variable (-$1) is an expression of a macro; gerbv stops on it "
+       "(\"Tried to pop an empty stack\").",
+       "t.gbr", "%FSLAX24Y24*%%MOIN*%%AMNEG*$2=-$1+0.3*1,1,$2,0,0*%%ADD10NEG,0.1*%D10*X5000Y5000D03*M02*\n",
+       {0.5, 0.5}, Gerbv::Stops},
+      {"An Allegro drill tape has no M48 header: its tools are in comments and its coordinates in "
+       "the default format; gerbv does not take it for a drill file (\"Unknown file type\").",
+       "t.drl",
+       ";LEADER: 12\n;HEADER:\n;CODE  : ASCII\n;FILE  : a.drl\n;T01 Holesize 1. = 40.000000 Tolerance = "
+       "+0.0/-0.0 PLATED MILS Quantity = 2\nT01\nX002500Y002500\nX010000Y002500\nM30\n",
+       {0.25, 0.25}, Gerbv::DrawsNothing},
+      {"In single-quadrant mode (G74) the arc's offsets carry no sign, and some writers sign them "
+       "anyway: the centre is still the one within a quarter turn, here (0.5, 0.5). gerbv takes the "
+       "signs for directions and draws the arcs elsewhere, outside the file's extent.",
+       "t.gbr",
+       "%FSLAX24Y24*%%MOIN*%%ADD11C,0.01*%D11*X0Y0D03*X10000Y10000D03*%ADD10C,0.03*%D10*G74*X9000Y5000D02*"
+       "G03X5000Y9000I-4000J0D01*X3000Y7000D02*G02X5000Y5000I0J-2000D01*M02*\n",
+       {0.5 + 0.4 * M_SQRT1_2, 0.5 + 0.4 * M_SQRT1_2}, Gerbv::OtherFrame},
+  };
+  const bool gerbv = HaveGerbv() && platform::testing::kHavePython;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const bool drill = std::string(c.name).ends_with(".drl");
+    const Artwork art = drill ? ReadExcellon(c.file, c.name) : ReadGerber(c.file, c.name);
+    const Raster ours = RenderLayer(art, 300);
+    const LayerFrame frame = FrameLayer(art.frame.empty ? art.extent : art.frame, 300);
+    const PixelPoint at = frame.transform.Map({c.inch.x * kMmPerInch, c.inch.y * kMmPerInch});
+    const int x = static_cast<int>(std::floor(at.x)), y = static_cast<int>(std::floor(at.y));
+    ASSERT_TRUE(x >= 0 && y >= 0 && x < ours.Width() && y < ours.Height());
+    EXPECT_EQ(ours.At(x, y), Raster::kFull);
+    if (!gerbv) continue;
+    platform::testing::TempDir dir;
+    const std::string path = dir / c.name, png = dir / "t.png";
+    std::ofstream(path, std::ios::binary) << c.file;
+    const std::string command = "gerbv -x png -B 0 -D 300 --foreground=#000000FF --background=#FFFFFF -o '" + png +
+                                "' '" + path + "' > /dev/null 2>&1";
+    const bool stopped = std::system(command.c_str()) != 0 || !std::filesystem::exists(png);
+    if (c.gerbv == Gerbv::Stops) {
+      EXPECT_TRUE(stopped);
+      continue;
+    }
+    ASSERT_FALSE(stopped);
+    const platform::testing::DecodedPng theirs = platform::testing::PythonDecodePngFile(png);
+    ASSERT_TRUE(theirs.ok) << theirs.error;
+    if (c.gerbv == Gerbv::OtherFrame) {
+      EXPECT_TRUE(theirs.width != ours.Width() || theirs.height != ours.Height());
+      continue;
+    }
+    long theirsDark = 0;
+    for (size_t i = 0; i < static_cast<size_t>(theirs.width) * theirs.height; ++i) {
+      theirsDark += theirs.pixels[i * theirs.channels] < kHalf;
+    }
+    EXPECT_EQ(theirsDark, 0) << "gerbv drew " << theirsDark << " dark pixels";
   }
 }
 

@@ -1,5 +1,6 @@
 #include "artwork/GerberReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -60,7 +61,8 @@ struct DataWord {
 
 class GerberInterpreter {
  public:
-  GerberInterpreter(std::string fileName, size_t budgetBytes) : fileName_(std::move(fileName)), budget_(budgetBytes) {
+  GerberInterpreter(std::string fileName, size_t budgetBytes)
+      : fileName_(std::move(fileName)), budget_(budgetBytes), exposureWorkLeft_(budgetBytes / kBudgetBytesPerExposureLook) {
     sinks_.emplace_back();
   }
 
@@ -107,11 +109,13 @@ class GerberInterpreter {
   const CoordinateFormat& Format();
   void Note(const std::string& text) { artwork_.notes.push_back({line_, text}); }
   [[noreturn]] void Fail(const std::string& why) const { throw GerberError(fileName_, line_, why); }
+  [[noreturn]] void FailUndefinedAperture() const;
 
   std::string fileName_;
   int line_ = 0;
   Artwork artwork_;
   GeometryBudget budget_;
+  size_t exposureWorkLeft_;  // the sweep of macros with exposure off, for the whole file
   std::vector<Sink> sinks_;
   ImageParameters image_;
 
@@ -119,6 +123,8 @@ class GerberInterpreter {
   std::optional<double> mmPerUnit_;
   bool incremental_ = false;  // G91 of old files
   std::unordered_map<int, Aperture> apertures_;
+  // Why each definition that could not be read was left out, said when the aperture is used.
+  std::unordered_map<int, std::string> unreadable_;
   std::map<std::string, ApertureMacro> macros_;
   std::optional<int> aperture_;
 
@@ -321,6 +327,7 @@ void GerberInterpreter::DefineAperture(std::string_view body) {
   } catch (const GerberFault& fault) {
     // Old files carry definitions they never use; one that is used is found missing then.
     Note("光圈 D" + std::to_string(number) + " 的定义无法读取，已忽略（" + fault.Message() + "）");
+    unreadable_[static_cast<int>(number)] = "第 " + std::to_string(line_) + " 行的定义无法读取：" + fault.Message();
     return;
   }
   const double unit = MillimetresPerUnit();
@@ -343,18 +350,21 @@ void GerberInterpreter::DefineAperture(std::string_view body) {
                         aperture.frame.maxY * unit, false};
       CheckRange(aperture.frame);
     }
-    bool clears = false;
     for (Shape& s : aperture.shapes) {
       PlaneTransform::Scale(unit).Apply(s);
       CheckRange(ShapeBox(s));
-      clears = clears || s.polarity == Polarity::Clear;
     }
-    if (clears) aperture.shapes = {ResolveExposure(aperture.shapes)};
+    // Primitives with exposure off before the first one with it on take nothing away.
+    const auto isDark = [](const Shape& s) { return s.polarity == Polarity::Dark; };
+    aperture.shapes.erase(aperture.shapes.begin(), std::find_if(aperture.shapes.begin(), aperture.shapes.end(), isDark));
+    const bool clears = !std::all_of(aperture.shapes.begin(), aperture.shapes.end(), isDark);
+    if (clears) aperture.shapes = {ResolveExposure(aperture.shapes, exposureWorkLeft_)};
     const double first = parameters.empty() ? 0 : parameters[0] * unit;
     aperture.width = aperture.height = std::fabs(first);
   }
   for (const Shape& s : aperture.shapes) budget_.Charge(GeometryBytes(s));
   apertures_[static_cast<int>(number)] = std::move(aperture);
+  unreadable_.erase(static_cast<int>(number));
 }
 
 void GerberInterpreter::OpenOrCloseRepeat(std::string_view body) {
@@ -593,7 +603,7 @@ Segment GerberInterpreter::ArcTo(Point from, Point to, const DataWord& word) con
 void GerberInterpreter::Draw(Point to, const DataWord& word) {
   if (!aperture_) Fail("画线（D01）之前没有选择光圈");
   const auto found = apertures_.find(*aperture_);
-  if (found == apertures_.end()) Fail("未定义的光圈 D" + std::to_string(*aperture_));
+  if (found == apertures_.end()) FailUndefinedAperture();
   const Aperture& aperture = found->second;
   const PlaneTransform placement = AperturePlacement();
   const double scale = std::sqrt(std::fabs(placement.a * placement.d - placement.b * placement.c));
@@ -662,10 +672,16 @@ double GerberInterpreter::RegionFrameMargin(bool vertical) const {
   return vertical ? a.frame.maxY : a.frame.maxX;
 }
 
+void GerberInterpreter::FailUndefinedAperture() const {
+  const auto unreadable = unreadable_.find(*aperture_);
+  Fail("未定义的光圈 D" + std::to_string(*aperture_) +
+       (unreadable == unreadable_.end() ? std::string() : "（" + unreadable->second + "）"));
+}
+
 void GerberInterpreter::Flash(Point at) {
   if (!aperture_) Fail("闪光（D03）之前没有选择光圈");
   const auto found = apertures_.find(*aperture_);
-  if (found == apertures_.end()) Fail("未定义的光圈 D" + std::to_string(*aperture_));
+  if (found == apertures_.end()) FailUndefinedAperture();
   Place(found->second, at);
 }
 

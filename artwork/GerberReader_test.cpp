@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "artwork/BasicContours.h"
 #include "artwork/ContourArea.h"
 #include "artwork/GeometryBudget.h"
 #include "artwork/GerberError.h"
+#include "artwork/MacroExposure.h"
+#include "artwork/PlaneTransform.h"
 
 namespace artwork {
 namespace {
@@ -124,6 +127,45 @@ TEST(GerberReader, MacroExposureOffTakesAwayOnlyFromTheMacro) {
   EXPECT_LT(std::fabs(SignedArea(a.shapes[1])), ring - cut + 1e-12 + 2e-3);
 }
 
+TEST(GerberReader, MacroExposureOffBeforeAnythingDarkCostsNothing) {
+  // A clear metre-wide circle before anything dark takes nothing away and costs no sweep;
+  // swept, its 3000 edges alone would pass the test budget's work.
+  const Artwork big = Read(kMetric + "%AMBIG*1,0,1000,0,0*1,1,1,0,0*%\n%ADD10BIG*%\nD10*\nX0Y0D03*\n");
+  ASSERT_EQ(big.shapes.size(), 1u);
+  EXPECT_NEAR(std::fabs(SignedArea(big.shapes[0])), kPi / 4, 1e-3);
+}
+
+TEST(MacroExposure, SweepStopsAtItsWork) {
+  // Forty bars through one point cross each other 3120 times, a slab of the sweep at every
+  // crossing, and a clear circle takes their centre: the sweep takes the work it needs from
+  // what is left, or stops before it starts when that is not enough.
+  std::vector<Shape> primitives;
+  for (int k = 0; k < 40; ++k) {
+    const double a = kPi * k / 40;
+    Shape bar;
+    Path p = RectanglePath({0, 0}, 10, 0.1);
+    PlaneTransform::Rotation(a * 180 / kPi).Apply(p);
+    bar.contours.push_back(p);
+    primitives.push_back(bar);
+  }
+  Shape centre;
+  centre.polarity = Polarity::Clear;
+  centre.contours.push_back(CirclePath({0, 0}, 0.5));
+  primitives.push_back(centre);
+
+  size_t plenty = size_t{1} << 40;
+  const Shape exposed = ResolveExposure(primitives, plenty);
+  const size_t used = (size_t{1} << 40) - plenty;
+  EXPECT_GT(used, 3120u * 160);  // every slab looks at the bars' edges
+  const double area = std::fabs(SignedArea(exposed));
+  EXPECT_GT(area, 40 * 10 * 0.1 * 0.6);
+  EXPECT_LT(area, 40 * 10 * 0.1 - kPi * 0.25 + 0.1);
+
+  size_t tooLittle = used - 1;
+  EXPECT_THROW(ResolveExposure(primitives, tooLittle), GerberFault);
+  EXPECT_EQ(tooLittle, used - 1);
+}
+
 TEST(GerberReader, PlacesFlashesDrawsAndRepeatsWhereTheFileSays) {
   struct Case {
     const char* what;
@@ -204,6 +246,8 @@ TEST(GerberReader, NamesTheFileAndLineOfWhatItCannotRead) {
   const std::vector<ErrorCase> cases = {
       {"bad bytes", kMetric + "%ADD10C,1*%\n\x01\x02garbage*", "t.gbr 第 4 行：无法识别的命令：\x01\x02garbage"},
       {"undefined aperture", kMetric + "D11*\nX0Y0D03*", "t.gbr 第 4 行：未定义的光圈 D11"},
+      {"aperture whose definition cannot be read", kMetric + "%ADD10C,abc*%\nD10*\nX0Y0D03*",
+       "t.gbr 第 5 行：未定义的光圈 D10（第 3 行的定义无法读取：数值无法识别：abc）"},
       {"absurd coordinate", kMetric + "%ADD10C,1*%D10*\nX99999999999Y0D03*", "t.gbr 第 4 行：坐标超出 ±10 米：99999999999"},
       {"absurd aperture", kMetric + "%ADD10C,100000*%", "t.gbr 第 3 行：光圈尺寸超出 ±10 米"},
       {"open block of %", kMetric + "\n%ADD10C,1*\nD10*", "t.gbr 第 4 行：以 % 开始的命令没有结束的 %"},

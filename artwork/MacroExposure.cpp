@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <queue>
 
 #include "artwork/GerberError.h"
 #include "artwork/PathFlattener.h"
@@ -84,14 +85,18 @@ std::vector<Span> ExposedSpans(const std::vector<Edge>& edges, const std::vector
   }
   std::sort(crossing.begin(), crossing.end(), [mid](const Edge* a, const Edge* b) { return a->XAt(mid) < b->XAt(mid); });
   std::vector<int> winding(exposure.size(), 0);
+  // The primitives inside at this point, latest on top; one that has been left is dropped
+  // only when it comes to the top. Finding the latest by a walk over every primitive made
+  // a slab cost its crossings times the primitives, minutes for a macro of many crossing lines.
+  std::priority_queue<size_t> inside;
   std::vector<Span> spans;
   bool open = false;
   for (const Edge* e : crossing) {
+    const bool wasInside = winding[e->primitive] != 0;
     winding[e->primitive] += e->winding;
-    bool exposed = false;
-    for (size_t k = 0; k < exposure.size(); ++k) {
-      if (winding[k] != 0) exposed = exposure[k] == Polarity::Dark;
-    }
+    if (!wasInside && winding[e->primitive] != 0) inside.push(e->primitive);
+    while (!inside.empty() && winding[inside.top()] == 0) inside.pop();
+    const bool exposed = !inside.empty() && exposure[inside.top()] == Polarity::Dark;
     if (exposed && !open) {
       spans.push_back(Span{e->XAt(y0), 0, e->XAt(y1), 0});
     } else if (!exposed && open) {
@@ -118,11 +123,14 @@ Path Closed(const Piece& piece) {
 
 }  // namespace
 
-Shape ResolveExposure(const std::vector<Shape>& primitives) {
+Shape ResolveExposure(const std::vector<Shape>& primitives, size_t& workLeft) {
   std::vector<Polarity> exposure;
   for (const Shape& s : primitives) exposure.push_back(s.polarity);
   const std::vector<Edge> edges = EdgesOf(primitives);
   const std::vector<double> ys = EventHeights(edges);
+  const size_t work = edges.size() * edges.size() / 2 + ys.size() * edges.size();
+  if (work > workLeft) throw GerberFault("宏的图元相交过多，算出其关闭曝光的部分超出工作量上限");
+  workLeft -= work;
   Shape result;
   std::vector<Piece> open;
   for (size_t k = 0; k + 1 < ys.size(); ++k) {
