@@ -1,5 +1,7 @@
 #include "core/FolderPictures.h"
 
+#include <optional>
+
 #include "artwork/ExcellonReader.h"
 #include "artwork/GerberReader.h"
 #include "artwork/LayerPicture.h"
@@ -85,6 +87,11 @@ std::vector<uint8_t> FolderBoardPng(const std::string& folder, artwork::BoardSid
 }
 
 std::vector<uint8_t> FolderLayerPng(const std::string& folder, const std::string& name, double dpi) {
+  // A file of the folder named exactly is the layer (LayerFileNamed looks for it first):
+  // recognised alone, for its kind, without reading the head and tail of every other file.
+  if (const std::optional<layers::RecognisedFile> file = layers::RecogniseFolderFile(folder, name)) {
+    return artwork::RenderLayerPng(ReadFolderLayer(PickFolderLayerFiles(folder, {}), *file), dpi);
+  }
   const TFolderLayerFiles files = PickFolderLayerFiles(folder, layers::RecogniseFolder(folder));
   const layers::RecognisedFile* file = LayerFileNamed(files, name);
   if (!file) throw Exception("文件夹中没有找到图层：" + name);

@@ -9,6 +9,7 @@
 // Excellon file that none of them places is a drill file of unstated plating.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,5 +52,10 @@ std::vector<RecognisedFile> RecogniseFolder(const std::string& folder);
 // listing serves every question asked of the folder; its entries that are not plain files
 // are passed over.
 std::vector<RecognisedFile> RecogniseFolder(const std::string& folder, const std::vector<platform::DirEntry>& listing);
+
+// The plain file of folder called name, recognised as RecogniseFolder recognises it (the
+// folder's names and job files weigh in) without reading any other file's head and tail;
+// nothing when the folder holds no plain file of that name. Never fails.
+std::optional<RecognisedFile> RecogniseFolderFile(const std::string& folder, const std::string& name);
 
 }  // namespace layers
