@@ -87,48 +87,32 @@ std::vector<RecognisedFile> RecogniseFolder(const std::string& folder) {
   return RecogniseFolder(folder, Listing(platform::IncludeTrailingDelimiter(folder)));
 }
 
-namespace {
-
-// What the folder as a whole tells about each of its files: the job files and the names.
-struct FolderEvidence {
-  GerberJobFindings jobs;
-  NameContext context;
-};
-
-FolderEvidence EvidenceOf(const std::string& path, const std::vector<platform::DirEntry>& entries) {
-  std::vector<std::string> names;
-  FolderEvidence evidence;
-  for (const platform::DirEntry& entry : entries) {
-    names.push_back(entry.name);
-    if (IsJobFile(entry.name)) evidence.jobs.Add(entry.name, ReadFileHead(path + entry.name, kJobFileLimit));
-  }
-  evidence.context = NameContextOf(names);
-  return evidence;
-}
-
-RecognisedFile RecogniseIn(const std::string& path, const std::string& name, const FolderEvidence& evidence) {
-  const FileSample sample = ReadFileSample(path + name);
-  return RecogniseContent(name, sample.head, sample.tail, evidence.jobs, evidence.context);
-}
-
-}  // namespace
-
 std::vector<RecognisedFile> RecogniseFolder(const std::string& folder, const std::vector<platform::DirEntry>& listing) {
   const std::string path = platform::IncludeTrailingDelimiter(folder);
   const std::vector<platform::DirEntry> entries = PlainFiles(listing);
-  const FolderEvidence evidence = EvidenceOf(path, entries);
+  std::vector<std::string> names;
+  GerberJobFindings jobs;
+  for (const platform::DirEntry& entry : entries) {
+    names.push_back(entry.name);
+    if (IsJobFile(entry.name)) jobs.Add(entry.name, ReadFileHead(path + entry.name, kJobFileLimit));
+  }
+  const NameContext context = NameContextOf(names);
   std::vector<RecognisedFile> files;
-  for (const platform::DirEntry& entry : entries) files.push_back(RecogniseIn(path, entry.name, evidence));
+  for (const platform::DirEntry& entry : entries) {
+    const FileSample sample = ReadFileSample(path + entry.name);
+    files.push_back(RecogniseContent(entry.name, sample.head, sample.tail, jobs, context));
+  }
   return files;
 }
 
-std::optional<RecognisedFile> RecogniseFolderFile(const std::string& folder, const std::string& name) {
+std::optional<FileKind> FolderFileKind(const std::string& folder, const std::string& name) {
   const std::string path = platform::IncludeTrailingDelimiter(folder);
   const std::vector<platform::DirEntry> entries = PlainFiles(Listing(path));
   const bool there = std::any_of(entries.begin(), entries.end(),
                                  [&](const platform::DirEntry& e) { return e.name == name; });
   if (!there) return std::nullopt;
-  return RecogniseIn(path, name, EvidenceOf(path, entries));
+  const FileSample sample = ReadFileSample(path + name);
+  return ReadContentFacts(sample.head, sample.tail).kind;
 }
 
 }  // namespace layers

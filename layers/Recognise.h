@@ -53,9 +53,9 @@ std::vector<RecognisedFile> RecogniseFolder(const std::string& folder);
 // are passed over.
 std::vector<RecognisedFile> RecogniseFolder(const std::string& folder, const std::vector<platform::DirEntry>& listing);
 
-// The plain file of folder called name, recognised as RecogniseFolder recognises it (the
-// folder's names and job files weigh in) without reading any other file's head and tail;
-// nothing when the folder holds no plain file of that name. Never fails.
-std::optional<RecognisedFile> RecogniseFolderFile(const std::string& folder, const std::string& name);
+// The kind of the plain file of folder called name, as RecogniseFolder gives it: its
+// content alone decides, so only that file's head and tail are read and no other file's
+// evidence is weighed. Nothing when the folder holds no plain file of that name. Never fails.
+std::optional<FileKind> FolderFileKind(const std::string& folder, const std::string& name);
 
 }  // namespace layers

@@ -316,45 +316,33 @@ TEST(RecogniseFolder, LooksAtPlainFilesOnly) {
   EXPECT_TRUE(RecogniseFolder(dir / "missing/").empty());
 }
 
-// One file recognised alone must come out as it does among the others: the job file and
-// the other names of the folder still weigh in, while no other file's bytes are read.
-TEST(RecogniseFolderFile, GivesWhatTheWholeFolderGivesForThatFile) {
+TEST(FolderFileKind, IsTheKindTheWholeFolderGivesThatFile) {
   platform::testing::TempDir dir;
-  const Files files = {{"board-F_Cu.gbr", EasyEda("BottomLayer")},  // placed by the job file
-                       {"board.gbrjob", kKiCadJob},
-                       {"amp.G1", PlainGerber()},   // inner copper, unnumbered beside a plane layer
-                       {"amp.GP1", PlainGerber()},
-                       {"amp.GTL", AltiumCopper(1)},
-                       {"board-NPTH.drl", PlainDrill()},  // non-plated by its name
-                       {"notes.txt", "not a layer"}};
+  const Files files = {{"board-F_Cu.gbr", KiCadX2("Copper,L1,Top")}, {"board.gbrjob", kKiCadJob},
+                       {"amp.GTL", AltiumCopper(1)},     {"board-NPTH.drl", PlainDrill()},
+                       {"board.xln", kGerberHoles},      {"notes.txt", "not a layer"},
+                       {"empty.GTO", ""}};
   for (const auto& [name, content] : files) dir.Write(name, content);
   const std::vector<RecognisedFile> whole = RecogniseFolder(dir.Path());
   ASSERT_EQ(whole.size(), files.size());
+  std::map<FileKind, int> kinds;
   for (const RecognisedFile& expected : whole) {
-    const std::optional<RecognisedFile> alone = RecogniseFolderFile(dir.Path(), expected.name);
-    ASSERT_TRUE(alone) << expected.name;
-    EXPECT_EQ(alone->name, expected.name);
-    EXPECT_EQ(alone->kind, expected.kind) << expected.name;
-    EXPECT_EQ(alone->function, expected.function) << expected.name;
-    EXPECT_EQ(alone->evidence, expected.evidence) << expected.name;
-    EXPECT_EQ(alone->unnumberedInnerCopper, expected.unnumberedInnerCopper) << expected.name;
+    EXPECT_EQ(FolderFileKind(dir.Path(), expected.name), expected.kind) << expected.name;
+    ++kinds[expected.kind];
   }
-  // The cases above are only worth comparing if the folder's evidence decided them.
-  EXPECT_EQ(EvidenceText(RecogniseFolderFile(dir.Path(), "board-F_Cu.gbr")->evidence),
-            "Gerber job file board.gbrjob (Copper,L1,Top)");
-  EXPECT_TRUE(RecogniseFolderFile(dir.Path(), "amp.G1")->unnumberedInnerCopper);
+  EXPECT_EQ(kinds.size(), 3u);  // Gerber, Excellon and other files all compared
 }
 
-TEST(RecogniseFolderFile, FindsOnlyAPlainFileOfThatExactName) {
+TEST(FolderFileKind, FindsOnlyAPlainFileOfThatExactName) {
   platform::testing::TempDir dir;
   dir.Write("b/board.GTL", PlainGerber());
   dir.Write("b/.hidden.GBL", PlainGerber());
   dir.MakeDir("b/sub.GTO");
-  EXPECT_TRUE(RecogniseFolderFile(dir / "b", "board.GTL"));
+  EXPECT_EQ(FolderFileKind(dir / "b", "board.GTL"), FileKind::Gerber);
   for (const char* name : {"board.gtl", "GTL", ".hidden.GBL", "sub.GTO", "missing.GBL", ""}) {
-    EXPECT_FALSE(RecogniseFolderFile(dir / "b", name)) << name;
+    EXPECT_FALSE(FolderFileKind(dir / "b", name)) << name;
   }
-  EXPECT_FALSE(RecogniseFolderFile(dir / "missing", "board.GTL"));
+  EXPECT_FALSE(FolderFileKind(dir / "missing", "board.GTL"));
 }
 
 }  // namespace
