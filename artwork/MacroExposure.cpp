@@ -49,17 +49,29 @@ std::vector<Edge> EdgesOf(const std::vector<Shape>& primitives) {
   return edges;
 }
 
+// The edges' indices from the lowest start up.
+std::vector<size_t> ByLowEnd(const std::vector<Edge>& edges) {
+  std::vector<size_t> order(edges.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return edges[a].low.y < edges[b].low.y; });
+  return order;
+}
+
 // Every height where an edge starts, ends or crosses another: between two of them the
-// edges keep their order.
-std::vector<double> EventHeights(const std::vector<Edge>& edges) {
+// edges keep their order. Only pairs whose heights overlap can cross: taken from the
+// lowest start up, each edge is paired with those that start below its top, not with
+// every edge (a circle's hundreds of chords overlap only a few others each). The height
+// of a crossing comes out bit for bit the same whichever of the two is taken first.
+std::vector<double> EventHeights(const std::vector<Edge>& edges, const std::vector<size_t>& byLowEnd) {
   std::vector<double> ys;
   for (const Edge& e : edges) {
     ys.push_back(e.low.y);
     ys.push_back(e.high.y);
   }
-  for (size_t i = 0; i < edges.size(); ++i) {
-    for (size_t j = i + 1; j < edges.size(); ++j) {
-      const Edge &a = edges[i], &b = edges[j];
+  for (size_t i = 0; i < byLowEnd.size(); ++i) {
+    const Edge& a = edges[byLowEnd[i]];
+    for (size_t j = i + 1; j < byLowEnd.size() && edges[byLowEnd[j]].low.y < a.high.y; ++j) {
+      const Edge& b = edges[byLowEnd[j]];
       const double y0 = std::max(a.low.y, b.low.y), y1 = std::min(a.high.y, b.high.y);
       if (y0 >= y1) continue;
       const double d0 = a.XAt(y0) - b.XAt(y0), d1 = a.XAt(y1) - b.XAt(y1);
@@ -76,13 +88,10 @@ struct Span {
   double leftLow, rightLow, leftHigh, rightHigh;
 };
 
-std::vector<Span> ExposedSpans(const std::vector<Edge>& edges, const std::vector<Polarity>& exposure, double y0,
+// crossing: the edges across the slab from y0 to y1, in the order of the edge list.
+std::vector<Span> ExposedSpans(std::vector<const Edge*> crossing, const std::vector<Polarity>& exposure, double y0,
                                double y1) {
   const double mid = (y0 + y1) / 2;
-  std::vector<const Edge*> crossing;
-  for (const Edge& e : edges) {
-    if (e.low.y <= y0 && e.high.y >= y1) crossing.push_back(&e);
-  }
   std::sort(crossing.begin(), crossing.end(), [mid](const Edge* a, const Edge* b) { return a->XAt(mid) < b->XAt(mid); });
   std::vector<int> winding(exposure.size(), 0);
   // The primitives inside at this point, latest on top; one that has been left is dropped
@@ -127,16 +136,29 @@ Shape ResolveExposure(const std::vector<Shape>& primitives, size_t& workLeft) {
   std::vector<Polarity> exposure;
   for (const Shape& s : primitives) exposure.push_back(s.polarity);
   const std::vector<Edge> edges = EdgesOf(primitives);
-  const std::vector<double> ys = EventHeights(edges);
+  const std::vector<size_t> byLowEnd = ByLowEnd(edges);
+  const std::vector<double> ys = EventHeights(edges, byLowEnd);
+  // At most: every pair of edges compared for a crossing, every edge in every slab.
   const size_t work = edges.size() * edges.size() / 2 + ys.size() * edges.size();
   if (work > workLeft) throw GerberFault("宏的图元相交过多，算出其关闭曝光的部分超出工作量上限");
   workLeft -= work;
   Shape result;
   std::vector<Piece> open;
+  // The edges started at or below the slab, kept from one slab to the next rather than
+  // sought among all edges for each: every height where an edge ends is a slab boundary,
+  // so one that has not ended by the slab's bottom spans the whole slab.
+  std::vector<const Edge*> started;
+  size_t nextToStart = 0;
   for (size_t k = 0; k + 1 < ys.size(); ++k) {
     const double y0 = ys[k], y1 = ys[k + 1];
+    while (nextToStart < byLowEnd.size() && edges[byLowEnd[nextToStart]].low.y <= y0) {
+      started.push_back(&edges[byLowEnd[nextToStart++]]);
+    }
+    std::erase_if(started, [y0](const Edge* e) { return e->high.y <= y0; });
+    std::vector<const Edge*> crossing = started;
+    std::sort(crossing.begin(), crossing.end());  // the order of the edge list, as the sort below expects
     std::vector<Piece> next;
-    for (const Span& s : ExposedSpans(edges, exposure, y0, y1)) {
+    for (const Span& s : ExposedSpans(std::move(crossing), exposure, y0, y1)) {
       const auto continues = std::find_if(open.begin(), open.end(), [&](const Piece& p) {
         return std::fabs(p.left.back().x - s.leftLow) < kSameX && std::fabs(p.right.back().x - s.rightLow) < kSameX &&
                p.left.back().y == y0;

@@ -13,6 +13,17 @@
 // --gerber writes the top copper layer as a Gerber file of the same geometry, so that
 // other programs can be timed on it, e.g.
 //   hyperfine 'gerbv -x png -D 300 -B 0 -o /tmp/g.png FILE'
+//
+//   bench_render --versus-gerbv FOLDER [--reps N] [--cli PATH] [--gerbv PATH] [--match TEXT]
+//
+// --versus-gerbv times, for every file under FOLDER (e.g. /usr/share/doc/gerbv/examples),
+//   tavelo-cli --render X.png --layer NAME --dpi 300 FOLDER-HOLDING-IT
+//   gerbv -x png -D 300 -B 0 --foreground=#000000FF --background=#FFFFFF -o G.png FILE
+// as whole processes: the processor time (user + system) of each child from wait4, the
+// fastest of N runs (5 unless --reps), the two run in turn so that both see the same load.
+// It prints each file's times and ratio, the files either program refuses and why, and how
+// many files reach 3 times gerbv's speed with the lowest ratios. --cli defaults to the
+// tavelo-cli of this build; --match keeps only the files whose path holds TEXT.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +35,7 @@
 #include <vector>
 
 #include "artwork/BoardPicture.h"
+#include "bench/VersusGerbv.h"
 #include "artwork/ExcellonReader.h"
 #include "artwork/GerberReader.h"
 #include "artwork/HoleOutline.h"
@@ -291,6 +303,7 @@ void Time(const char* what, int reps, F&& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && !std::strcmp(argv[1], "--versus-gerbv")) return RunVersusGerbv(argc - 2, argv + 2, TAVELO_CLI);
   int reps = 15;
   const char* gerberPath = nullptr;
   const char* folder = nullptr;
@@ -299,7 +312,8 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--gerber") && i + 1 < argc) gerberPath = argv[++i];
     else if (!std::strcmp(argv[i], "--folder") && i + 1 < argc) folder = argv[++i];
     else {
-      std::fprintf(stderr, "usage: bench_render [--reps N] [--gerber FILE] [--folder FOLDER]\n");
+      std::fprintf(stderr, "usage: bench_render [--reps N] [--gerber FILE] [--folder FOLDER]\n"
+                 "       bench_render --versus-gerbv FOLDER [--reps N] [--cli PATH] [--gerbv PATH] [--match TEXT]\n");
       return 2;
     }
   }

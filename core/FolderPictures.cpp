@@ -1,5 +1,7 @@
 #include "core/FolderPictures.h"
 
+#include <optional>
+
 #include "artwork/ExcellonReader.h"
 #include "artwork/GerberReader.h"
 #include "artwork/LayerPicture.h"
@@ -93,6 +95,15 @@ std::vector<uint8_t> FolderBoardPng(const std::string& folder, artwork::BoardSid
 }
 
 std::vector<uint8_t> FolderLayerPng(const std::string& folder, const std::string& name, double dpi) {
+  // A file of the folder named exactly is the layer (LayerFileNamed looks for it first), and
+  // its kind, which its content alone decides, is all the drawing needs: no other file of
+  // the folder is read, nor any evidence of its function weighed.
+  if (const std::optional<layers::FileKind> kind = layers::FolderFileKind(folder, name)) {
+    layers::RecognisedFile file;
+    file.name = name;
+    file.kind = *kind;
+    return artwork::RenderLayerPng(ReadFolderLayer(PickFolderLayerFiles(folder, {}), file), dpi);
+  }
   const TFolderLayerFiles files = PickFolderLayerFiles(folder, layers::RecogniseFolder(folder));
   const layers::RecognisedFile* file = LayerFileNamed(files, name);
   if (!file) throw Exception("文件夹中没有找到图层：" + name);

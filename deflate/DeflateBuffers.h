@@ -1,8 +1,9 @@
 // The Deflate engine's four work buffers (about 320 KiB), allocated once per zip run and
 // shared by all of its entries, plus fourteen tables of its own that speed up the chain
 // walk (1216 KiB). They are zeroed when allocated, so the bytes of an entry never depend on
-// what the memory held before; calloc's zeroing leaves the pages of the tables that a level
-// never uses unmapped, so those cost neither a clear nor a page fault.
+// what the memory held before. All of them lie in one block, which calloc takes from the
+// kernel's zeroed pages: the pages of the tables that a level never uses stay unmapped,
+// so those cost neither a clear nor a page fault.
 #pragma once
 
 #include <cstddef>
@@ -21,33 +22,33 @@ class TDeflateBuffers {
   TDeflateBuffers& operator=(const TDeflateBuffers&) = delete;
 
   // Window()[-1] is valid too: the byte that the last slide moved out of the window.
-  uint8_t* Window() { return windowStore_.get() + kWindowFront; }
-  uint16_t* LinkTable() { return link_.get(); }
-  uint16_t* HeadTable() { return head_.get(); }
+  uint8_t* Window() { return windowStore_ + kWindowFront; }
+  uint16_t* LinkTable() { return link_; }
+  uint16_t* HeadTable() { return head_; }
   // One word per symbol of a block: a literal byte, or a match (THuffmanBlock::TallyMatch).
-  uint32_t* SymbolBuffer() { return symbols_.get(); }
+  uint32_t* SymbolBuffer() { return symbols_; }
 
   // The second chain: positions linked by a hash of their first 4 bytes (the low half of
   // a position's entry), and for each position its rank among the insertions of its 3-byte
   // hash, counted per hash value (the high half). Bucket3Table holds, per 3-byte hash, the
   // head of the first chain and the count of insertions, for the levels that use both.
-  uint32_t* Chain4Table() { return chain4_.get(); }
-  uint16_t* Head4Table() { return head4_.get(); }
-  uint32_t* Bucket3Table() { return bucket3_.get(); }
+  uint32_t* Chain4Table() { return chain4_; }
+  uint16_t* Head4Table() { return head4_; }
+  uint32_t* Bucket3Table() { return bucket3_; }
   // For level 1, per 3-byte hash, the four newest positions inserted under it (the newest
   // in the low 16 bits): the first four steps of its chain, in one load.
-  uint64_t* Newest4Table() { return newest4_.get(); }
+  uint64_t* Newest4Table() { return newest4_; }
   // The longer chains: positions linked by a hash of their first 6, 8, 10, 12 or 16 bytes.
-  uint16_t* Link6Table() { return link6_.get(); }
-  uint16_t* Head6Table() { return head6_.get(); }
-  uint16_t* Link8Table() { return link8_.get(); }
-  uint16_t* Head8Table() { return head8_.get(); }
-  uint16_t* Link10Table() { return link10_.get(); }
-  uint16_t* Head10Table() { return head10_.get(); }
-  uint16_t* Link12Table() { return link12_.get(); }
-  uint16_t* Head12Table() { return head12_.get(); }
-  uint16_t* Link16Table() { return link16_.get(); }
-  uint16_t* Head16Table() { return head16_.get(); }
+  uint16_t* Link6Table() { return link6_; }
+  uint16_t* Head6Table() { return head6_; }
+  uint16_t* Link8Table() { return link8_; }
+  uint16_t* Head8Table() { return head8_; }
+  uint16_t* Link10Table() { return link10_; }
+  uint16_t* Head10Table() { return head10_; }
+  uint16_t* Link12Table() { return link12_; }
+  uint16_t* Head12Table() { return head12_; }
+  uint16_t* Link16Table() { return link16_; }
+  uint16_t* Head16Table() { return head16_; }
 
  private:
   static constexpr unsigned kWindowFront = 8;
@@ -58,25 +59,26 @@ class TDeflateBuffers {
     void operator()(void* p) const { std::free(p); }
   };
   template <class T>
-  using Zeroed = std::unique_ptr<T[], FreeDeleter>;
-  template <class T>
-  static Zeroed<T> AllocateZeroed(size_t count);
-  Zeroed<uint8_t> windowStore_;
-  Zeroed<uint16_t> link_;
-  Zeroed<uint16_t> head_;
-  Zeroed<uint32_t> symbols_;
-  Zeroed<uint32_t> chain4_;
-  Zeroed<uint16_t> head4_;
-  Zeroed<uint32_t> bucket3_;
-  Zeroed<uint64_t> newest4_;
-  Zeroed<uint16_t> link6_;
-  Zeroed<uint16_t> head6_;
-  Zeroed<uint16_t> link8_;
-  Zeroed<uint16_t> head8_;
-  Zeroed<uint16_t> link10_;
-  Zeroed<uint16_t> head10_;
-  Zeroed<uint16_t> link12_;
-  Zeroed<uint16_t> head12_;
-  Zeroed<uint16_t> link16_;
-  Zeroed<uint16_t> head16_;
+  T* At(size_t offset) const {
+    return reinterpret_cast<T*>(block_.get() + offset);
+  }
+  std::unique_ptr<uint8_t[], FreeDeleter> block_;
+  uint8_t* windowStore_;
+  uint16_t* link_;
+  uint16_t* head_;
+  uint32_t* symbols_;
+  uint32_t* chain4_;
+  uint16_t* head4_;
+  uint32_t* bucket3_;
+  uint64_t* newest4_;
+  uint16_t* link6_;
+  uint16_t* head6_;
+  uint16_t* link8_;
+  uint16_t* head8_;
+  uint16_t* link10_;
+  uint16_t* head10_;
+  uint16_t* link12_;
+  uint16_t* head12_;
+  uint16_t* link16_;
+  uint16_t* head16_;
 };

@@ -1,5 +1,6 @@
 #include "layers/Recognise.h"
 
+#include <algorithm>
 #include <array>
 
 #include "layers/ContentRecogniser.h"
@@ -102,6 +103,16 @@ std::vector<RecognisedFile> RecogniseFolder(const std::string& folder, const std
     files.push_back(RecogniseContent(entry.name, sample.head, sample.tail, jobs, context));
   }
   return files;
+}
+
+std::optional<FileKind> FolderFileKind(const std::string& folder, const std::string& name) {
+  const std::string path = platform::IncludeTrailingDelimiter(folder);
+  const std::vector<platform::DirEntry> entries = PlainFiles(Listing(path));
+  const bool there = std::any_of(entries.begin(), entries.end(),
+                                 [&](const platform::DirEntry& e) { return e.name == name; });
+  if (!there) return std::nullopt;
+  const FileSample sample = ReadFileSample(path + name);
+  return ReadContentFacts(sample.head, sample.tail).kind;
 }
 
 }  // namespace layers

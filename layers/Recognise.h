@@ -9,6 +9,7 @@
 // Excellon file that none of them places is a drill file of unstated plating.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,5 +52,10 @@ std::vector<RecognisedFile> RecogniseFolder(const std::string& folder);
 // listing serves every question asked of the folder; its entries that are not plain files
 // are passed over.
 std::vector<RecognisedFile> RecogniseFolder(const std::string& folder, const std::vector<platform::DirEntry>& listing);
+
+// The kind of the plain file of folder called name, as RecogniseFolder gives it: its
+// content alone decides, so only that file's head and tail are read and no other file's
+// evidence is weighed. Nothing when the folder holds no plain file of that name. Never fails.
+std::optional<FileKind> FolderFileKind(const std::string& folder, const std::string& name);
 
 }  // namespace layers

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -313,6 +314,35 @@ TEST(RecogniseFolder, LooksAtPlainFilesOnly) {
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0].name, "board.GTL");
   EXPECT_TRUE(RecogniseFolder(dir / "missing/").empty());
+}
+
+TEST(FolderFileKind, IsTheKindTheWholeFolderGivesThatFile) {
+  platform::testing::TempDir dir;
+  const Files files = {{"board-F_Cu.gbr", KiCadX2("Copper,L1,Top")}, {"board.gbrjob", kKiCadJob},
+                       {"amp.GTL", AltiumCopper(1)},     {"board-NPTH.drl", PlainDrill()},
+                       {"board.xln", kGerberHoles},      {"notes.txt", "not a layer"},
+                       {"empty.GTO", ""}};
+  for (const auto& [name, content] : files) dir.Write(name, content);
+  const std::vector<RecognisedFile> whole = RecogniseFolder(dir.Path());
+  ASSERT_EQ(whole.size(), files.size());
+  std::map<FileKind, int> kinds;
+  for (const RecognisedFile& expected : whole) {
+    EXPECT_EQ(FolderFileKind(dir.Path(), expected.name), expected.kind) << expected.name;
+    ++kinds[expected.kind];
+  }
+  EXPECT_EQ(kinds.size(), 3u);  // Gerber, Excellon and other files all compared
+}
+
+TEST(FolderFileKind, FindsOnlyAPlainFileOfThatExactName) {
+  platform::testing::TempDir dir;
+  dir.Write("b/board.GTL", PlainGerber());
+  dir.Write("b/.hidden.GBL", PlainGerber());
+  dir.MakeDir("b/sub.GTO");
+  EXPECT_EQ(FolderFileKind(dir / "b", "board.GTL"), FileKind::Gerber);
+  for (const char* name : {"board.gtl", "GTL", ".hidden.GBL", "sub.GTO", "missing.GBL", ""}) {
+    EXPECT_FALSE(FolderFileKind(dir / "b", name)) << name;
+  }
+  EXPECT_FALSE(FolderFileKind(dir / "missing", "board.GTL"));
 }
 
 }  // namespace
