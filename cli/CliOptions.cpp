@@ -170,7 +170,7 @@ std::string UsageText() {
          "  --render FILE.png 不执行；把 FOLDER 的电路板画成 PNG 图片\n"
          "    --side top|bottom   从哪一面看（默认 top；bottom 左右镜像，如从下面看）\n"
          "    --width PIXELS      图片宽度（默认 1000）\n"
-         "    --layer NAME        只画一个图层（文件名或图层代码），白底黑图，\n"
+         "    --layer NAME        只画一个图层（文件名、图层代码或文件路径），白底黑图，\n"
          "                        范围与 gerbv -x png -B 0 相同\n"
          "    --dpi N             单个图层的分辨率（默认 300）\n"
          "    --colours NAME      电路板的阻焊颜色：" + PictureMaskNames("、") + "\n"

@@ -67,9 +67,16 @@ TEST(CliRender, OneLayerBlackOnWhiteInGerbvsFrame) {
   ASSERT_TRUE(holes.ok) << holes.error;
   EXPECT_EQ(holes.width, 8);
   EXPECT_EQ(Grey(holes, 4, 4), 0);
-  // A file of the folder names its layer too.
+  // A file of the folder names its layer too, and so does a path to a file anywhere.
   EXPECT_EQ(Cli(dir, {"--render", dir / "gbl.png", "--layer", "board.GBL", dir / "board"}).status,
             kExitDone);
+  const std::string byName = platform::ReadWholeFile(dir / "gbl.png");
+  ASSERT_EQ(Cli(dir, {"--render", dir / "gbl.png", "--layer", dir / "board/board.GBL", dir / "elsewhere"}).status,
+            kExitDone);
+  EXPECT_EQ(platform::ReadWholeFile(dir / "gbl.png"), byName);
+  const Outcome missing = Cli(dir, {"--render", dir / "x.png", "--layer", dir / "board/none.GBL", dir / "board"});
+  EXPECT_EQ(missing.status, kExitError);
+  EXPECT_EQ(missing.err, "没有找到图层文件：" + (dir / "board/none.GBL") + "\n");
 }
 
 TEST(CliRender, BoardFromEitherSide) {

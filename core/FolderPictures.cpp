@@ -10,6 +10,7 @@
 #include "layers/Recognise.h"
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
+#include "platform/Paths.h"
 
 using layers::FunctionKind;
 
@@ -95,6 +96,14 @@ std::vector<uint8_t> FolderBoardPng(const std::string& folder, artwork::BoardSid
 }
 
 std::vector<uint8_t> FolderLayerPng(const std::string& folder, const std::string& name, double dpi) {
+  // A path names its file wherever it lies, as a user who types one expects.
+  if (platform::LastNameDelimiter(name) != std::string::npos) {
+    const std::string file = platform::ExtractFileName(name);
+    if (file.empty() || !layers::FolderFileKind(platform::ExtractFilePath(name), file)) {
+      throw Exception("没有找到图层文件：" + name);
+    }
+    return FolderLayerPng(platform::ExtractFilePath(name), file, dpi);
+  }
   // A file of the folder named exactly is the layer (LayerFileNamed looks for it first), and
   // its kind, which its content alone decides, is all the drawing needs: no other file of
   // the folder is read, nor any evidence of its function weighed.

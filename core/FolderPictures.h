@@ -24,7 +24,8 @@ std::vector<uint8_t> FolderBoardPng(const std::string& folder, artwork::BoardSid
                                     const artwork::BoardColours& colours = artwork::ColoursOf());
 
 // One layer of folder at dpi, framed as gerbv frames it, as PNG bytes. name is a file of
-// the folder, or a layer code (GTL, gbs, ...) naming the file recognised as that layer.
+// the folder, or a layer code (GTL, gbs, ...) naming the file recognised as that layer, or
+// a path to a file anywhere.
 // The same for front ends, which speak of colours by name: the side seen from below when
 // fromBelow, the mask in the colour named (a name of core/PictureColours.h; green when it
 // is none of them), with a gold finish.
