@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -379,7 +380,7 @@ TEST(GerbvDiffers, FilesGerbvGetsWrongWhole) {
        "t.gbr",
        "%FSLAX24Y24*%%MOIN*%%ADD11C,0.01*%D11*X0Y0D03*X10000Y10000D03*%ADD10C,0.03*%D10*G74*X9000Y5000D02*"
        "G03X5000Y9000I-4000J0D01*X3000Y7000D02*G02X5000Y5000I0J-2000D01*M02*\n",
-       {0.5 + 0.4 * M_SQRT1_2, 0.5 + 0.4 * M_SQRT1_2}, Gerbv::OtherFrame},
+       {0.5 + 0.2 * std::numbers::sqrt2, 0.5 + 0.2 * std::numbers::sqrt2}, Gerbv::OtherFrame},
   };
   const bool gerbv = HaveGerbv() && platform::testing::kHavePython;
   for (const Case& c : cases) {
