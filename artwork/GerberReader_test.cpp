@@ -204,6 +204,38 @@ TEST(GerberReader, StrokesAreTheCentreLinesOfDarkDrawsJoinedWhereTheyMeet) {
   EXPECT_EQ(a.shapes.size(), 4u);
 }
 
+// SF scales the whole image, apertures included, as gerbv does; with unequal factors a
+// round flash becomes an ellipse and a round draw a stretched band.
+TEST(GerberReader, OldScaleFactorsStretchTheImage) {
+  struct Case {
+    const char* what;
+    std::string text;
+    Box extent;
+    double area;
+  };
+  const Case cases[] = {
+      {"the same on both axes", "%FSLAX26Y26*%%MOMM*%%SFA2B2*%%ADD10R,2X1*%D10*X1000000Y0D03*", {0, -1, 4, 1, false}, 8},
+      {"X twice, Y as it is", "%FSLAX26Y26*%%MOMM*%%SFA2B1*%%ADD10C,1*%D10*X1000000Y0D03*", {1, -0.5, 3, 0.5, false},
+       kPi * 1 * 0.5},
+      {"a draw stretched along it", "%FSLAX26Y26*%%MOMM*%%SFA1B3*%%ADD10C,1*%D10*X0Y0D02*Y1000000D01*",
+       {-0.5, -1.5, 0.5, 4.5, false}, (1 + kPi * 0.25) * 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Artwork a = Read(c.text);
+    ASSERT_EQ(a.shapes.size(), 1u);
+    // Arcs under a stretch are chords within half a micrometre of the ellipse: the area lost
+    // is about two thirds of that depth along the perimeter.
+    EXPECT_NEAR(a.extent.minX, c.extent.minX, 1e-3);
+    EXPECT_NEAR(a.extent.minY, c.extent.minY, 1e-3);
+    EXPECT_NEAR(a.extent.maxX, c.extent.maxX, 1e-3);
+    EXPECT_NEAR(a.extent.maxY, c.extent.maxY, 1e-3);
+    EXPECT_NEAR(std::fabs(SignedArea(a.shapes[0])), c.area, 2e-3);
+    ASSERT_EQ(a.notes.size(), 1u);
+    EXPECT_EQ(a.notes[0].text, "旧命令 SF：图像已缩放");
+  }
+}
+
 TEST(GerberReader, NegativeImageIsADarkBoxWithTheShapesTurned) {
   const Artwork a = Read("%FSLAX26Y26*%%MOMM*%%IPNEG*%%ADD10R,2X1*%D10*X0Y0D03*X4000000Y0D03*");
   ASSERT_EQ(a.shapes.size(), 3u);

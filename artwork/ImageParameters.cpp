@@ -1,5 +1,6 @@
 #include "artwork/ImageParameters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -46,12 +47,9 @@ bool ImageParameters::Read(std::string_view command, double mmPerUnit, int line,
   } else if (code == "SF") {
     const double a = ValueAfter(body, 'A', 1), b = ValueAfter(body, 'B', 1);
     if (!(a > 0 && a <= kMaxImageScale && b > 0 && b <= kMaxImageScale)) throw GerberFault("SF 的比例无效");
-    if (a != b) {
-      notes.push_back({line, "旧命令 SF 的 X、Y 比例不同，未应用"});
-    } else if (a != 1) {
-      scale_ = a;
-      notes.push_back({line, "旧命令 SF：图像已缩放"});
-    }
+    scaleA_ = a;
+    scaleB_ = b;
+    if (a != 1 || b != 1) notes.push_back({line, "旧命令 SF：图像已缩放"});
   } else if (code == "OF") {
     offset_ = {ValueAfter(body, 'A', 0) * mmPerUnit, ValueAfter(body, 'B', 0) * mmPerUnit};
     if (!(std::fabs(offset_.x) <= kMaxImageOffsetMm && std::fabs(offset_.y) <= kMaxImageOffsetMm)) {
@@ -80,7 +78,7 @@ PlaneTransform ImageParameters::Transform() const {
   }
   return PlaneTransform::Shift(offset_)
       .After(PlaneTransform::Rotation(rotation_))
-      .After(PlaneTransform::Scale(scale_))
+      .After(PlaneTransform::Scale(scaleA_, scaleB_))
       .After(PlaneTransform::Mirror(mirrorA_, mirrorB_))
       .After(swap);
 }
@@ -99,7 +97,7 @@ void ImageParameters::Apply(Artwork& artwork) const {
     }
     for (Stroke& s : artwork.strokes) {
       t.Apply(s.path);
-      s.width *= scale_;
+      s.width *= std::min(scaleA_, scaleB_);  // a stretched draw is as narrow as its narrower side
     }
   }
   if (!negative_) return;

@@ -30,7 +30,7 @@ class ImageParameters {
   bool negative_ = false;
   bool swapAxes_ = false;
   bool mirrorA_ = false, mirrorB_ = false;
-  double scale_ = 1;
+  double scaleA_ = 1, scaleB_ = 1;
   Point offset_;
   double rotation_ = 0;
 };
