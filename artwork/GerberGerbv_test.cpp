@@ -268,6 +268,12 @@ TEST(GerbvDiffers, WhereGerbvDoesNotFollowTheFile) {
        "the whole row the bottom edge halves.",
        "%ADD10C,0.01*%%ADD11C,0.001*%D11*X0Y0D03*X10000Y1000D03*D10*X1000Y500D02*X9000D01*", 300,
        {0.5, 0.0445}, Cover::Edge, true},
+      {"A flash lies where the file puts it: a 0.03 inch square at x = 0.405 inch covers pixels 39 to 41 "
+       "at 100 dpi. gerbv moves each flash onto a whole pixel, here half a pixel right, and paints no pixel "
+       "an edge then halves: pixels 40 and 41 only. A shape that fills its picture loses a row or a column "
+       "so, which is most of what small pictures disagree on.",
+       "%ADD12R,0.02X0.02*%D12*X100Y100D03*X9900Y9900D03*%ADD10R,0.03X0.03*%D10*X4050Y5000D03*", 100,
+       {0.395, 0.5}, Cover::Full, false},
       {"A drill file routes a slot: G00 to its start, M15 down, G01 along, M16 up; gerbv knows none "
        "of these commands and leaves the slot out.",
        "M48\nINCH,TZ\nT1C0.02\nT2C0.05\n%\nT1\nX0Y0\nX10000Y10000\nT2\nG00X2000Y5000\nM15\n"
