@@ -6,6 +6,7 @@
 
 #include "artwork/BoardFacts.h"
 #include "artwork/BoardFactsText.h"
+#include "artwork/DrawingStop.h"
 #include "artwork/ExcellonReader.h"
 #include "artwork/GeometryChecks.h"
 #include "artwork/GerberJobSpecs.h"
@@ -47,10 +48,11 @@ bool IsJobFile(const std::string& name) {
          platform::AsciiUppered(name.substr(name.size() - kExtension.size())) == kExtension;
 }
 
-artwork::Artwork ReadLayer(const std::string& path, const layers::RecognisedFile& f) {
+artwork::Artwork ReadLayer(const std::string& path, const layers::RecognisedFile& f, const std::stop_token& stop) {
   const std::string bytes = platform::ReadWholeFile(path);
-  return f.kind == layers::FileKind::Excellon ? artwork::ReadExcellon(bytes, f.name)
-                                              : artwork::ReadGerber(bytes, f.name);
+  return f.kind == layers::FileKind::Excellon
+             ? artwork::ReadExcellon(bytes, f.name, artwork::kGeometryBudgetBytes, stop)
+             : artwork::ReadGerber(bytes, f.name, artwork::kGeometryBudgetBytes, stop);
 }
 
 // The reader's error names the file and line; an error opening the file may name only the
@@ -71,7 +73,8 @@ TBoardFacts CoreFacts(const artwork::BoardFacts& f) {
 
 }  // namespace
 
-TBoardReport BoardReportOf(const std::string& folder, const std::vector<layers::RecognisedFile>& files) {
+TBoardReport BoardReportOf(const std::string& folder, const std::vector<layers::RecognisedFile>& files,
+                           const std::stop_token& stop) {
   TBoardReport report;
   const std::string dir = platform::IncludeTrailingDelimiter(folder);
   std::list<artwork::Artwork> read;  // stable addresses for the layers that point at them
@@ -93,13 +96,14 @@ TBoardReport BoardReportOf(const std::string& folder, const std::vector<layers::
     if (!role) continue;
     if (*role != artwork::BoardRole::Drill && !taken.insert({f.function.kind, f.function.number}).second) continue;
     try {
-      read.push_back(ReadLayer(dir + f.name, f));
+      read.push_back(ReadLayer(dir + f.name, f, stop));
     } catch (const Exception& e) {
       report.warnings.push_back(ReadWarning(f.name, e.what()));
       continue;
     }
     board.push_back({f.name, *role, &read.back(), FilePlated(f)});
   }
+  artwork::StopIfAsked(stop);
   const artwork::BoardFacts facts = artwork::MeasureBoard(board, job);
   report.facts = CoreFacts(facts);
   report.lines = artwork::BoardFactsLines(facts);

@@ -4,6 +4,7 @@
 // pictures; and the geometry checks, which join the panel's checks.
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,8 @@ TBoardViewRequest BoardViewRequestOfMakerRow(const std::string& folder, const TL
 
 // Reads and draws; runs for as long as the files take, so the windows call it off their
 // own thread (core/BoardViewWorker.h). Reader errors become checks or the note, never an
-// exception.
-TBoardView BoardViewOf(const TBoardViewRequest& request);
+// exception; once stop is requested it ends early by raising artwork::DrawingStopped.
+TBoardView BoardViewOf(const TBoardViewRequest& request, const std::stop_token& stop = {});
 
 // The panel's checks list: the preview's checks, then the board's; the "no problem" line
 // only when both are empty; nothing without a preview.
