@@ -77,6 +77,7 @@ void TLayerPanel::Open(const QRect& at, bool activate) {
 void TLayerPanel::closeEvent(QCloseEvent* event) {
   open_ = false;  // hidden, kept for the next F2 with its switch and rows
   QWidget::closeEvent(event);
+  emit Closed();
 }
 
 void TLayerPanel::keyPressEvent(QKeyEvent* event) {
