@@ -275,7 +275,8 @@ TLayerPanel* TfrmZOR::OpenLayerPanel(bool activate) {
     connect(layerPanel_, &TLayerPanel::Closed, this, &TfrmZOR::PanelClosed);
     ConnectMakerRow();
   }
-  if (layerPanel_->IsOpen()) layerPanel_->Open(layerPanel_->geometry(), activate);  // stays where it is
+  // Open already, the panel is placed beside the window where it stands now.
+  if (layerPanel_->IsOpen()) layerPanel_->Open(PanelPlace(), activate);
   else OpenPanelWithRoom(activate);
   RefreshPreview();
   return layerPanel_;
