@@ -53,10 +53,11 @@ TLayerPanel::TLayerPanel(QWidget* owner)
   AddPicturePane(column);
   resize(kWanted.width, kWanted.height);
   setMinimumSize(kSmallest.width, kSmallest.height);
-  // Tab and Shift+Tab: the switch, the layers, the checks, 关闭.
+  // Tab and Shift+Tab: the switch, the layers, the checks, 关闭, the pictures.
   setTabOrder(recognition_, layers_);
   setTabOrder(layers_, warnings_);
   setTabOrder(warnings_, close_);
+  setTabOrder(close_, pictures_->Pictures());
   connect(recognition_, &QCheckBox::toggled, this, &TLayerPanel::RecognitionToggled);
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -84,12 +84,15 @@ TEST_F(WindowTest, TabMovesThroughThePanelAndItsCloseButtonAndEscapeCloseIt) {
   // The keys go to the control that has the panel's focus.
   const auto Focused = [panel] { return panel->focusWidget(); };
   panel->RecognitionBox()->setFocus();
-  QWidget* const forward[] = {panel->Layers(), panel->Warnings(), panel->CloseButton(), panel->RecognitionBox()};
+  QWidget* const pictures = panel->PicturePane()->Pictures();
+  QWidget* const forward[] = {panel->Layers(), panel->Warnings(), panel->CloseButton(), pictures,
+                              panel->RecognitionBox()};
   for (QWidget* next : forward) {
     QTest::keyClick(Focused(), Qt::Key_Tab);
     EXPECT_EQ(Focused(), next);
   }
-  QWidget* const backward[] = {panel->CloseButton(), panel->Warnings(), panel->Layers(), panel->RecognitionBox()};
+  QWidget* const backward[] = {pictures, panel->CloseButton(), panel->Warnings(), panel->Layers(),
+                               panel->RecognitionBox()};
   for (QWidget* next : backward) {
     QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(Focused(), next);

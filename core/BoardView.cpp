@@ -15,8 +15,8 @@ void AddOnce(std::vector<std::string>& lines, const std::string& line) {
 
 // Both sides; a file that cannot be read is named once, whether the pictures or the facts
 // met it first.
-void ShowBoard(const TFolderLayerFiles& files, TBoardView& view, const std::stop_token& stop) {
-  TBoardSides sides = DrawBoardSides(files, kBoardViewBox, stop);
+void ShowBoard(const TFolderLayerFiles& files, TPictureBox box, TBoardView& view, const std::stop_token& stop) {
+  TBoardSides sides = DrawBoardSides(files, box, stop);
   if (sides.top.Empty()) {
     view.note = kNothingDrawnNote;
   } else {
@@ -42,7 +42,7 @@ void ShowLayer(const TFolderLayerFiles& files, const TBoardViewRequest& request,
     return;
   }
   try {
-    view.pictures.push_back({request.layerCode + "：" + file->name, DrawLayerAlone(files, *file, kBoardViewBox, stop)});
+    view.pictures.push_back({request.layerCode + "：" + file->name, DrawLayerAlone(files, *file, request.box, stop)});
   } catch (const Exception& e) {
     view.note = ReadFailureLine(file->name, e.what());
   }
@@ -56,6 +56,7 @@ bool SameRequest(const TBoardViewRequest& a, const TBoardViewRequest& b) {
            x.unnumberedInnerCopper == y.unnumberedInnerCopper;
   };
   return a.folder == b.folder && a.layerCode == b.layerCode && a.layerFile == b.layerFile &&
+         a.box.width == b.box.width && a.box.height == b.box.height &&
          std::equal(a.files.begin(), a.files.end(), b.files.begin(), b.files.end(), sameFile);
 }
 
@@ -95,7 +96,7 @@ TBoardView BoardViewOf(const TBoardViewRequest& request, const std::stop_token& 
   } else if (files.board.empty()) {
     view.note = kNothingDrawnNote;
   } else {
-    ShowBoard(files, view, stop);
+    ShowBoard(files, request.box, view, stop);
   }
   if (!files.board.empty() || !files.drills.empty()) AddReport(files, view, stop);
   return view;

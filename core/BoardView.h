@@ -29,9 +29,10 @@ struct TBoardViewRequest {
   std::vector<layers::RecognisedFile> files;  // the folder's files as the preview found them
   // The chosen row: its layer code and the file it names; an empty code asks for the board.
   std::string layerCode, layerFile;
+  TPictureBox box = kBoardViewBox;  // each picture is drawn within it
 };
 
-// True when both ask for the same drawing: the same folder, files recognised alike and row.
+// True when both ask for the same drawing: the same folder, files recognised alike, row and box.
 bool SameRequest(const TBoardViewRequest& a, const TBoardViewRequest& b);
 
 struct TCaptionedPicture {

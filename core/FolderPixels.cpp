@@ -47,7 +47,15 @@ TBoardSides DrawBoardSides(const TFolderLayerFiles& files, TPictureBox box, cons
 TPicture DrawLayerAlone(const TFolderLayerFiles& files, const layers::RecognisedFile& file, TPictureBox box,
                         const std::stop_token& stop) {
   const artwork::Artwork layer = ReadFolderLayer(files, file, stop);
-  const artwork::Raster raster = artwork::RenderLayer(layer, FittingDpi(layer.extent, box), stop);
+  // Fitted by the frame the layer is drawn in (its extent and gerbv's hair of border), so that
+  // the picture stays within the box.
+  const artwork::Box& framed = layer.frame.empty ? layer.extent : layer.frame;
+  double dpi = FittingDpi(framed, box);
+  const artwork::LayerFrame frame = artwork::FrameLayer(framed, dpi);
+  const double over = std::max(static_cast<double>(frame.width) / std::max(1, box.width),
+                               static_cast<double>(frame.height) / std::max(1, box.height));
+  if (over > 1) dpi /= over;
+  const artwork::Raster raster = artwork::RenderLayer(layer, dpi, stop);
   TPicture picture{raster.Width(), raster.Height(), {}};
   picture.rgb.reserve(raster.Pixels().size() * TPicture::kBytesPerPixel);
   for (uint8_t cover : raster.Pixels()) {
