@@ -109,12 +109,13 @@ TEST_F(WindowTest, TabMovesThroughThePanelAndItsCloseButtonAndEscapeCloseIt) {
   EXPECT_EQ(TextOf(panel.CloseButton()), "关闭");
 
   SetFocus(panel.RecognitionBox());
-  const HWND forward[] = {panel.Layers(), panel.Warnings(), panel.CloseButton(), panel.RecognitionBox()};
+  const HWND pictures = panel.PicturePane().Pictures();
+  const HWND forward[] = {panel.Layers(), panel.Warnings(), panel.CloseButton(), pictures, panel.RecognitionBox()};
   for (HWND next : forward) {
     Press(w, VK_TAB);
     EXPECT_EQ(GetFocus(), next);
   }
-  const HWND backward[] = {panel.CloseButton(), panel.Warnings(), panel.Layers(), panel.RecognitionBox()};
+  const HWND backward[] = {pictures, panel.CloseButton(), panel.Warnings(), panel.Layers(), panel.RecognitionBox()};
   for (HWND next : backward) {
     Press(w, VK_TAB, true);
     EXPECT_EQ(GetFocus(), next);
