@@ -60,8 +60,11 @@ void TLargePictureView::Open(const TBoardViewRequest& shown, int index) {
 }
 
 void TLargePictureView::Close() {
-  if (GetActiveWindow() == view_) SetActiveWindow(owner_);  // also where no window manager hands it on
   ShowWindow(view_, SW_HIDE);
+  // The keys and the activation go back to the panel, also where no window manager hands
+  // them on; activated, the windows the view covered paint again (on a bare X server under
+  // Wine they were seen keeping the view's pixels until then).
+  SetForegroundWindow(owner_);
 }
 
 void TLargePictureView::TakeArrived() {
