@@ -1,10 +1,16 @@
 #include "app/BoardPicturePane.h"
 
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <functional>
 #include <QVBoxLayout>
 #include <vector>
 
+#include "app/LargePictureView.h"
+#include "core/LargeView.h"
 #include "core/PictureArrangement.h"
 
 namespace {
@@ -21,13 +27,16 @@ QImage ImageOf(const TPicture& picture) {
 }
 
 // The pictures side by side, each under its caption and scaled into its share of the width
-// with its proportions kept; the note in the middle when there are none.
+// with its proportions kept; the note in the middle when there are none. It takes the focus
+// from the keyboard too: Enter, like a double-click on a picture, opens them large.
 class TPictureStrip : public QWidget {
  public:
-  explicit TPictureStrip(QWidget* parent) : QWidget(parent) {
+  TPictureStrip(QWidget* parent, std::function<void(int)> openLarge)
+      : QWidget(parent), openLarge_(std::move(openLarge)) {
     setObjectName("boardPictures");
     setMinimumSize(40, 40);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
   }
 
   void SetView(const TBoardView& view) {
@@ -46,14 +55,16 @@ class TPictureStrip : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
+    if (hasFocus()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
     if (images_.empty()) {
       painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, note_);
       return;
     }
-    std::vector<const TPicture*> pictures;
-    for (const TPicture& size : sizes_) pictures.push_back(&size);
-    const std::vector<TPlacedPicture> placed =
-        ArrangePictures({0, 0, width(), height()}, pictures, fontMetrics().height() + 2);
+    const std::vector<TPlacedPicture> placed = Placed();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (size_t i = 0; i < placed.size(); ++i) {
       painter.drawText(RectOf(placed[i].caption), Qt::AlignHCenter | Qt::AlignBottom, captions_[i]);
@@ -61,7 +72,24 @@ class TPictureStrip : public QWidget {
     }
   }
 
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    const int under = PictureUnder(Placed(), event->position().toPoint().x(), event->position().toPoint().y());
+    if (under >= 0) openLarge_(under);
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) openLarge_(0);
+    else QWidget::keyPressEvent(event);
+  }
+
  private:
+  std::vector<TPlacedPicture> Placed() const {
+    std::vector<const TPicture*> pictures;
+    for (const TPicture& size : sizes_) pictures.push_back(&size);
+    return ArrangePictures({0, 0, width(), height()}, pictures, fontMetrics().height() + 2);
+  }
+
+  std::function<void(int)> openLarge_;
   std::vector<TPicture> sizes_;  // the pictures' sizes, without their pixels
   std::vector<QString> captions_;
   std::vector<QImage> images_;
@@ -72,7 +100,7 @@ class TPictureStrip : public QWidget {
 
 TBoardPicturePane::TBoardPicturePane(QWidget* parent)
     : QWidget(parent),
-      pictures_(new TPictureStrip(this)),
+      pictures_(new TPictureStrip(this, [this](int index) { OpenLarge(index); })),
       status_(new QLabel(this)),
       facts_(new QLabel(this)) {
   setObjectName("boardPicturePane");
@@ -100,9 +128,16 @@ TBoardPicturePane::~TBoardPicturePane() {
 }
 
 void TBoardPicturePane::Show(TBoardViewRequest request) {
+  asked_ = request;
   worker_->Ask(std::move(request));
   drawing_ = true;
   status_->setText(QString::fromUtf8(kDrawingNote));
+}
+
+void TBoardPicturePane::OpenLarge(int index) {
+  if (shown_.pictures.empty()) return;
+  if (large_ == nullptr) large_ = new TLargePictureView(window());
+  large_->Open(asked_, index);
 }
 
 void TBoardPicturePane::Forget() {

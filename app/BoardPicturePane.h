@@ -2,7 +2,8 @@
 // one layer alone) with their captions, scaled into the room with their proportions kept,
 // and the facts under them; a short note in their place when there is nothing to show, and
 // "正在画图…" while a drawing is under way. What it shows is decided and drawn by core
-// (core/BoardView.h) on the worker's thread; the pane only shows the pixels.
+// (core/BoardView.h) on the worker's thread; the pane only shows the pixels. A double-click
+// on a picture, or Enter on the pictures, opens them large (app/LargePictureView.h).
 #pragma once
 
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <memory>
 
 #include "core/BoardViewWorker.h"
+
+class TLargePictureView;
 
 class TBoardPicturePane : public QWidget {
   Q_OBJECT
@@ -29,6 +32,10 @@ class TBoardPicturePane : public QWidget {
   QWidget* Pictures() const { return pictures_; }
   QLabel* Status() const { return status_; }
   QLabel* Facts() const { return facts_; }
+  // Opens the pictures shown large, picture index first; nothing while there are none.
+  void OpenLarge(int index);
+  // The large view once opened, else null.
+  TLargePictureView* Large() const { return large_; }
 
  signals:
   // A drawn view has replaced the one shown.
@@ -41,6 +48,8 @@ class TBoardPicturePane : public QWidget {
   QLabel* status_;
   QLabel* facts_;
   TBoardView shown_;
+  TBoardViewRequest asked_;  // the request of the view shown or coming
   bool drawing_ = false;
+  TLargePictureView* large_ = nullptr;
   std::unique_ptr<TBoardViewWorker> worker_;  // last: it delivers into everything above
 };

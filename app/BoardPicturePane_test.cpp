@@ -1,17 +1,23 @@
 // Focus: the board's pictures in the Qt window's layer panel as a user meets them: opened on
 // a board folder, the panel ends up showing both sides, their captions and the facts;
 // choosing a layer row shows that layer alone and choosing none brings the board back; with
-// no folder a note stands in their place; and the window keeps serving its events while a
-// large folder draws.
+// no folder a note stands in their place; the pictures open large from the keyboard or a
+// double-click, drawn at the screen's size, the other side a key away and Esc closing them;
+// and the window keeps serving its events while a large folder draws.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
+#include <QTest>
 #include <QImage>
 #include <QTimer>
 #include <functional>
 
+#include "app/LargePictureView.h"
 #include "app/testing/WindowFixture.h"
 #include "core/BoardView.h"
+#include "core/LargeView.h"
 #include "core/LayerCodes.h"
+#include "core/PictureArrangement.h"
 #include "core/testing/DrawableBoard.h"
 
 namespace {
@@ -94,6 +100,57 @@ TEST_F(WindowTest, ThePanelShowsBothSidesAndTheFactsAndAChosenRowAlone) {
   w->RefreshPreview();
   EXPECT_TRUE(pane->Shown().pictures.empty());
   EXPECT_EQ(pane->Facts()->text(), "");
+}
+
+TEST_F(WindowTest, ThePicturesOpenLargeDrawnAtTheScreensSizeAndEscapeClosesThem) {
+  const std::string board = core::testing::WriteDrawableBoard(dir);
+  auto w = OpenWindow();
+  w->edtPath->SetPath(QString::fromStdString(board));
+  TLayerPanel* panel = w->OpenLayerPanel();
+  TBoardPicturePane* pane = panel->PicturePane();
+  ASSERT_TRUE(ServeUntil([pane] { return !pane->Drawing(); }));
+  ASSERT_EQ(pane->Shown().pictures.size(), 2u);
+
+  // From the keyboard: Tab from 关闭 to the pictures, Enter.
+  panel->CloseButton()->setFocus();
+  QTest::keyClick(panel->focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(panel->focusWidget(), pane->Pictures());
+  QTest::keyClick(pane->Pictures(), Qt::Key_Return);
+  TLargePictureView* large = pane->Large();
+  ASSERT_NE(large, nullptr);
+  EXPECT_TRUE(large->isVisible());
+  EXPECT_EQ(large->geometry(), w->screen()->availableGeometry());
+  ASSERT_TRUE(ServeUntil([large] { return !large->Drawing(); }));
+  ASSERT_EQ(large->Shown().pictures.size(), 2u);
+  EXPECT_EQ(large->Index(), 0);
+  // Drawn anew for the screen: larger than the panel's pictures, and at most the screen.
+  const TPicture& top = large->Shown().pictures[0].picture;
+  const QSize strip = pane->Pictures()->size();
+  EXPECT_GT(top.width * top.height, strip.width() * strip.height() / 2);  // more than the panel can show of it
+  EXPECT_TRUE(top.width >= large->width() - 2 * kLargeViewMargin - 1 ||
+              top.height >= large->height() - 2 * kLargeViewMargin - 2 * large->fontMetrics().height());
+  EXPECT_LE(top.width, large->width());
+  EXPECT_LE(top.height, large->height());
+  EXPECT_GT(PixelsShown(large, Greenish), top.width * top.height / 2);  // the top's mask, shown unscaled
+  // The other side a key away, both ways round; Esc closes.
+  QTest::keyClick(large, Qt::Key_Tab);
+  EXPECT_EQ(large->Index(), 1);
+  EXPECT_GT(PixelsShown(large, Golden), top.width * top.height / 10);
+  QTest::keyClick(large, Qt::Key_Left);
+  EXPECT_EQ(large->Index(), 0);
+  QTest::keyClick(large, Qt::Key_Escape);
+  EXPECT_FALSE(large->isVisible());
+
+  // A double-click on the bottom side, where the panel placed it, opens it first.
+  std::vector<const TPicture*> shown;
+  for (const TCaptionedPicture& p : pane->Shown().pictures) shown.push_back(&p.picture);
+  const TScreenRect bottom = ArrangePictures({0, 0, strip.width(), strip.height()}, shown,
+                                             pane->Pictures()->fontMetrics().height() + 2)[1].picture;
+  QTest::mouseDClick(pane->Pictures(), Qt::LeftButton, Qt::NoModifier,
+                     QPoint(bottom.left + bottom.width / 2, bottom.top + bottom.height / 2));
+  EXPECT_TRUE(large->isVisible());
+  EXPECT_EQ(large->Index(), 1);
+  CloseWindow(w);  // with the view open: nothing is left waiting
 }
 
 TEST_F(WindowTest, WithoutAFolderOrAnythingToDrawANoteStandsInPlaceOfThePictures) {

@@ -53,10 +53,11 @@ TLayerPanel::TLayerPanel(QWidget* owner)
   AddPicturePane(column);
   resize(kWanted.width, kWanted.height);
   setMinimumSize(kSmallest.width, kSmallest.height);
-  // Tab and Shift+Tab: the switch, the layers, the checks, 关闭.
+  // Tab and Shift+Tab: the switch, the layers, the checks, 关闭, the pictures.
   setTabOrder(recognition_, layers_);
   setTabOrder(layers_, warnings_);
   setTabOrder(warnings_, close_);
+  setTabOrder(close_, pictures_->Pictures());
   connect(recognition_, &QCheckBox::toggled, this, &TLayerPanel::RecognitionToggled);
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -77,6 +78,7 @@ void TLayerPanel::Open(const QRect& at, bool activate) {
 void TLayerPanel::closeEvent(QCloseEvent* event) {
   open_ = false;  // hidden, kept for the next F2 with its switch and rows
   QWidget::closeEvent(event);
+  emit Closed();
 }
 
 void TLayerPanel::keyPressEvent(QKeyEvent* event) {

@@ -53,6 +53,8 @@ class TLayerPanel : public QWidget {
 
  signals:
   void RecognitionToggled(bool on);
+  // The user closed the panel (its button, Esc, the frame's close box).
+  void Closed();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,12 +1,14 @@
 // Focus: the layer panel of the Qt window as a user meets it: opened on the screen and clear
 // of the window's buttons wherever the window stands or goes, Tab and Shift+Tab through its
 // controls, 关闭 and Escape that close it; and the window's place and the panel's open state
-// remembered beside the Option block, the designed place kept for a place no screen shows.
+// remembered beside the Option block, the designed place kept for a place no screen shows;
+// the window stepping aside for the panel and back once the panel closes.
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
 
 #include "app/testing/WindowFixture.h"
+#include "core/PanelPlacement.h"
 #include "core/Settings.h"
 #include "core/WindowPlace.h"
 #include "platform/FileStream.h"
@@ -49,6 +51,32 @@ TEST_F(WindowTest, ThePanelOpensOnTheScreenAndNeverOverTheButtons) {
   }
 }
 
+TEST_F(WindowTest, ThePanelTakesTheScreensRoomAndTheWindowComesBackWhenItCloses) {
+  auto w = OpenWindow();
+  const QRect work = w->screen()->availableGeometry();
+  w->move(work.left() + (work.width() - w->frameGeometry().width()) / 2, work.top() + 40);
+  QApplication::processEvents();
+  const QPoint before = w->pos();
+  TLayerPanel* panel = w->OpenLayerPanel();
+  QApplication::processEvents();
+  // Centred, the window leaves less room on either side than at the left edge: it steps there.
+  EXPECT_EQ(w->pos(), QPoint(work.left(), before.y()));
+  EXPECT_TRUE(work.contains(panel->frameGeometry()));
+  EXPECT_FALSE(panel->frameGeometry().intersects(Buttons(*w)));
+  panel->close();
+  QApplication::processEvents();
+  EXPECT_EQ(w->pos(), before);
+
+  // Moved by the user while the panel is open, the window stays where it was put.
+  w->OpenLayerPanel();
+  QApplication::processEvents();
+  const QPoint moved = w->pos() + QPoint(30, 10);
+  w->move(moved);
+  QApplication::processEvents();
+  panel->close();
+  EXPECT_EQ(w->pos(), moved);
+}
+
 TEST_F(WindowTest, TabMovesThroughThePanelAndItsCloseButtonAndEscapeCloseIt) {
   auto w = OpenWindow();
   TLayerPanel* panel = w->OpenLayerPanel();
@@ -56,12 +84,15 @@ TEST_F(WindowTest, TabMovesThroughThePanelAndItsCloseButtonAndEscapeCloseIt) {
   // The keys go to the control that has the panel's focus.
   const auto Focused = [panel] { return panel->focusWidget(); };
   panel->RecognitionBox()->setFocus();
-  QWidget* const forward[] = {panel->Layers(), panel->Warnings(), panel->CloseButton(), panel->RecognitionBox()};
+  QWidget* const pictures = panel->PicturePane()->Pictures();
+  QWidget* const forward[] = {panel->Layers(), panel->Warnings(), panel->CloseButton(), pictures,
+                              panel->RecognitionBox()};
   for (QWidget* next : forward) {
     QTest::keyClick(Focused(), Qt::Key_Tab);
     EXPECT_EQ(Focused(), next);
   }
-  QWidget* const backward[] = {panel->CloseButton(), panel->Warnings(), panel->Layers(), panel->RecognitionBox()};
+  QWidget* const backward[] = {pictures, panel->CloseButton(), panel->Warnings(), panel->Layers(),
+                               panel->RecognitionBox()};
   for (QWidget* next : backward) {
     QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(Focused(), next);
@@ -97,9 +128,10 @@ TEST_F(WindowTest, ThePlaceAndTheOpenPanelAreRememberedBesideTheOptionBlock) {
   EXPECT_EQ(back->window, place);
   EXPECT_EQ(back->layerPanel, true);
 
-  // Both come back at the next start; the panel without taking the focus from 关闭.
+  // Both come back at the next start; the panel without taking the focus from 关闭, the
+  // window stepped aside to the work area's left edge for it while it is open.
   w = OpenWindow();
-  EXPECT_EQ(w->pos(), QPoint(place.left, place.top));
+  EXPECT_EQ(w->pos(), QPoint(work.left(), place.top));
   EXPECT_EQ(w->size(), QSize(place.width, place.height));
   QApplication::processEvents();
   auto* panel = w->findChild<TLayerPanel*>();
@@ -107,8 +139,9 @@ TEST_F(WindowTest, ThePlaceAndTheOpenPanelAreRememberedBesideTheOptionBlock) {
   EXPECT_TRUE(panel->isVisible());
   EXPECT_EQ(w->focusWidget(), w->edtClose);
 
-  // Closed now: closed at the next start too.
+  // Closed now: the window back at its place, and the panel closed at the next start too.
   panel->close();
+  EXPECT_EQ(w->pos(), QPoint(place.left, place.top));
   CloseWindow(w);
   back = LoadSettingsFile(ini);
   ASSERT_TRUE(back);

@@ -17,6 +17,7 @@
 #include "core/LayerPreviewText.h"
 #include "core/LayerCodes.h"
 #include "core/PanelPlacement.h"
+#include "core/PanelRoom.h"
 #include "core/WindowDesign.h"
 #include "core/WindowPlace.h"
 #include "app/Skin.h"
@@ -67,6 +68,8 @@ void TfrmZOR::MoveToRememberedPlace() {
 }
 
 TScreenRect TfrmZOR::CurrentPlace() const {
+  // Stepped aside for the open panel, the place it goes back to when the panel closes.
+  if (beforePanel_ && ScreenRectOf(frameGeometry()) == beforePanel_->aside) return beforePanel_->place;
   // Minimised or maximised, the place it goes back to.
   if (isMinimized() || isMaximized()) return ScreenRectOf(normalGeometry());
   return {pos().x(), pos().y(), width(), height()};
@@ -198,15 +201,42 @@ void TfrmZOR::ShowBoardInPanel(const std::string& folder, const TLayerPreview* p
   if (layerPanel_ != nullptr && layerPanel_->IsOpen()) layerPanel_->ShowBoard(folder, preview);
 }
 
-QRect TfrmZOR::PanelPlace() const {
+QMargins TfrmZOR::FrameMargins() const {
   // The panel's frame is taken to be as wide as the window's own around its client area.
   const QRect frame = frameGeometry(), client = geometry();
-  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                         frame.bottom() - client.bottom());
+  return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                  frame.bottom() - client.bottom());
+}
+
+void TfrmZOR::OpenPanelWithRoom(bool activate) {
+  const QMargins margins = FrameMargins();
   const auto framed = [&margins](TPanelSize size) {
     return TPanelSize{size.width + margins.left() + margins.right(), size.height + margins.top() + margins.bottom()};
   };
-  const TScreenRect at = PlacePanel(WorkArea(), ScreenRectOf(frame), Buttons(), framed(TLayerPanel::WantedSize()),
+  const TScreenRect frame = ScreenRectOf(frameGeometry());
+  const TPanelLayout layout = LayOutPanel(WorkArea(), frame, Buttons(), framed(TLayerPanel::WantedSize()),
+                                          framed(TLayerPanel::SmallestSize()));
+  if (layout.window != frame && !isMinimized() && !isMaximized()) {
+    beforePanel_ = TPlaceBeforePanel{frame, CurrentPlace(), layout.window};
+    move(layout.window.left, layout.window.top);
+  }
+  const TScreenRect& at = layout.panel;
+  layerPanel_->Open(QRect(at.left, at.top, at.width, at.height).marginsRemoved(margins), activate);
+}
+
+void TfrmZOR::PanelClosed() {
+  if (!beforePanel_) return;
+  const TScreenRect to = WindowPlaceOnClosing(beforePanel_->frame, beforePanel_->aside, ScreenRectOf(frameGeometry()));
+  beforePanel_.reset();
+  if (!isMinimized() && !isMaximized()) move(to.left, to.top);
+}
+
+QRect TfrmZOR::PanelPlace() const {
+  const QMargins margins = FrameMargins();
+  const auto framed = [&margins](TPanelSize size) {
+    return TPanelSize{size.width + margins.left() + margins.right(), size.height + margins.top() + margins.bottom()};
+  };
+  const TScreenRect at = PlacePanel(WorkArea(), ScreenRectOf(frameGeometry()), Buttons(), framed(TLayerPanel::WantedSize()),
                                     framed(TLayerPanel::SmallestSize()));
   return QRect(at.left, at.top, at.width, at.height).marginsRemoved(margins);
 }
@@ -242,9 +272,12 @@ TLayerPanel* TfrmZOR::OpenLayerPanel(bool activate) {
     layerPanel_ = new TLayerPanel(this);
     layerPanel_->RecognitionBox()->setChecked(RecognitionMode());
     connect(layerPanel_, &TLayerPanel::RecognitionToggled, this, &TfrmZOR::SetRecognitionMode);
+    connect(layerPanel_, &TLayerPanel::Closed, this, &TfrmZOR::PanelClosed);
     ConnectMakerRow();
   }
-  layerPanel_->Open(PanelPlace(), activate);
+  // Open already, the panel is placed beside the window where it stands now.
+  if (layerPanel_->IsOpen()) layerPanel_->Open(PanelPlace(), activate);
+  else OpenPanelWithRoom(activate);
   RefreshPreview();
   return layerPanel_;
 }

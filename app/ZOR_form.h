@@ -78,7 +78,8 @@ class TfrmZOR : public QWidget {
   // panel (opened with F2 or from the layer box's context menu). Refreshed when the folder
   // or the ticks change, when the window becomes active again and after an Execute.
   void RefreshPreview();
-  // Opens the panel where PlacePanel puts it; activate false leaves the focus where it is.
+  // Opens the panel with the room the screen offers, the window stepping aside for it as
+  // LayOutPanel says (back when the panel closes); activate false leaves the focus where it is.
   TLayerPanel* OpenLayerPanel(bool activate = true);
   bool RecognitionMode() const { return recognise_.value_or(false); }
   void SetRecognitionMode(bool on);
@@ -124,6 +125,11 @@ class TfrmZOR : public QWidget {
   TScreenRect CurrentPlace() const;
   void MoveToRememberedPlace();
   QRect PanelPlace() const;
+  QMargins FrameMargins() const;
+  // Opens the closed panel as LayOutPanel says, moving the window aside.
+  void OpenPanelWithRoom(bool activate);
+  // The panel was closed: the window goes back to where it stood before it stepped aside.
+  void PanelClosed();
   TScreenRect Buttons() const;   // 执行 and 关闭, in global coordinates
   TScreenRect WorkArea() const;  // of the screen the window is on
   // The board's pictures and facts in the open panel.
@@ -146,5 +152,11 @@ class TfrmZOR : public QWidget {
   bool shown_ = false;  // the first show has happened
   QTimer* previewTimer_ = nullptr;
   TLayerPanel* layerPanel_ = nullptr;
+  // Where the window stood before it stepped aside for the open panel (its frame, and its
+  // place as recorded), and its frame aside; nothing while it has not stepped aside.
+  struct TPlaceBeforePanel {
+    TScreenRect frame, place, aside;
+  };
+  std::optional<TPlaceBeforePanel> beforePanel_;
   std::map<std::string, QWidget*> controls_;  // by designed name
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "artwork/DrawingStop.h"
 #include "artwork/OutlineLoops.h"
 #include "artwork/PngWriter.h"
 #include "artwork/Raster.h"
@@ -40,10 +41,10 @@ void DrawSubstrate(Raster& raster, const BoardLayers& layers, const Box& extent,
 }
 
 std::optional<Raster> DrawLayer(const Artwork* layer, int width, int height,
-                                const PixelTransform& t) {
+                                const PixelTransform& t, const std::stop_token& stop) {
   if (layer == nullptr) return std::nullopt;
   Raster raster(width, height);
-  raster.Draw(*layer, t);
+  raster.Draw(*layer, t, stop);
   return raster;
 }
 
@@ -139,7 +140,7 @@ Box BoardExtent(const BoardLayers& layers) {
 }
 
 RgbPicture DrawBoard(const BoardLayers& layers, BoardSide side, int widthPixels,
-                     const BoardColours& colours) {
+                     const BoardColours& colours, const std::stop_token& stop) {
   RgbPicture picture;
   const Box extent = BoardExtent(layers);
   picture.width = std::max(1, widthPixels);
@@ -150,14 +151,16 @@ RgbPicture DrawBoard(const BoardLayers& layers, BoardSide side, int widthPixels,
   const PixelTransform t = PixelTransform::Framing(extent, scale, bottom);
 
   Raster board(w, h), holes(w, h);
+  StopIfAsked(stop);
   if (!extent.empty) DrawSubstrate(board, layers, extent, t);
   for (const Artwork* drill : layers.drills) {
-    if (drill != nullptr) holes.Draw(*drill, t);
+    if (drill != nullptr) holes.Draw(*drill, t, stop);
   }
   const std::optional<Raster> copper =
-      DrawLayer(bottom ? layers.bottomCopper : layers.topCopper, w, h, t);
-  const std::optional<Raster> mask = DrawLayer(bottom ? layers.bottomMask : layers.topMask, w, h, t);
-  const std::optional<Raster> silk = DrawLayer(bottom ? layers.bottomSilk : layers.topSilk, w, h, t);
+      DrawLayer(bottom ? layers.bottomCopper : layers.topCopper, w, h, t, stop);
+  const std::optional<Raster> mask = DrawLayer(bottom ? layers.bottomMask : layers.topMask, w, h, t, stop);
+  const std::optional<Raster> silk = DrawLayer(bottom ? layers.bottomSilk : layers.topSilk, w, h, t, stop);
+  StopIfAsked(stop);
   picture.rgb.resize(static_cast<size_t>(w) * h * 3);
   Compose({board, copper ? &*copper : nullptr, mask ? &*mask : nullptr, silk ? &*silk : nullptr,
            holes},

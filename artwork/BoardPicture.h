@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 #include "artwork/BoardColours.h"
@@ -38,9 +39,10 @@ struct RgbPicture {
 Box BoardExtent(const BoardLayers& layers);
 
 // The side as seen from that side (the bottom mirrored left to right), widthPixels wide
-// and as high as the board's proportions make it.
+// and as high as the board's proportions make it. Once stop is requested, raises
+// DrawingStopped (DrawingStop.h) before the next shape or layer.
 RgbPicture DrawBoard(const BoardLayers& layers, BoardSide side, int widthPixels,
-                     const BoardColours& colours = ColoursOf());
+                     const BoardColours& colours = ColoursOf(), const std::stop_token& stop = {});
 
 std::vector<uint8_t> RenderBoardPng(const BoardLayers& layers, BoardSide side, int widthPixels,
                                     const BoardColours& colours = ColoursOf());

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "artwork/DrawingStop.h"
 #include "artwork/ExcellonError.h"
 #include "artwork/ExcellonFormatScan.h"
 #include "artwork/ExcellonStatement.h"
@@ -346,11 +347,13 @@ Artwork ExcellonProgram::Finish() {
 
 }  // namespace
 
-Artwork ReadExcellon(std::string_view bytes, const std::string& fileName, size_t geometryBudgetBytes) {
+Artwork ReadExcellon(std::string_view bytes, const std::string& fileName, size_t geometryBudgetBytes,
+                     const std::stop_token& stop) {
   const ScannedFormat scanned = ScanExcellonFormat(bytes);
   ExcellonProgram program(scanned.format, geometryBudgetBytes);
   bool running = true;
   ForEachLine(bytes, [&](std::string_view line, int lineNumber) {
+    if (static_cast<unsigned>(lineNumber) % kStatementsBetweenStopLooks == 1) StopIfAsked(stop);
     if (!running || line.empty()) return;
     try {
       if (line[0] == ';') program.Comment(line.substr(1));

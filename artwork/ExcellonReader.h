@@ -15,6 +15,7 @@
 // ExcellonError naming the file and line.
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,9 @@
 
 namespace artwork {
 
-// `geometryBudgetBytes` lowers the bound (tests, fuzzing); it never needs raising.
+// `geometryBudgetBytes` lowers the bound (tests, fuzzing); it never needs raising. Once stop
+// is requested the reading ends with DrawingStopped (DrawingStop.h) within a thousand lines.
 Artwork ReadExcellon(std::string_view bytes, const std::string& fileName,
-                     size_t geometryBudgetBytes = kGeometryBudgetBytes);
+                     size_t geometryBudgetBytes = kGeometryBudgetBytes, const std::stop_token& stop = {});
 
 }  // namespace artwork

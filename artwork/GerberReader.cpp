@@ -13,6 +13,7 @@
 #include "artwork/ContourArea.h"
 #include "artwork/CoordinateFormat.h"
 #include "artwork/DrawSweep.h"
+#include "artwork/DrawingStop.h"
 #include "artwork/GeometryBudget.h"
 #include "artwork/GerberError.h"
 #include "artwork/GerberScanner.h"
@@ -66,7 +67,7 @@ class GerberInterpreter {
     sinks_.emplace_back();
   }
 
-  Artwork Read(std::string_view bytes);
+  Artwork Read(std::string_view bytes, const std::stop_token& stop);
 
  private:
   // Commands
@@ -186,10 +187,11 @@ double ParseDecimal(std::string_view text) {
 
 // ---- the whole file --------------------------------------------------------------------------
 
-Artwork GerberInterpreter::Read(std::string_view bytes) {
+Artwork GerberInterpreter::Read(std::string_view bytes, const std::stop_token& stop) {
   GerberScanner scanner(bytes);
   GerberCommand command;
-  for (;;) {
+  for (unsigned count = 0;; ++count) {
+    if (count % kStatementsBetweenStopLooks == 0) StopIfAsked(stop);
     try {
       if (!scanner.Next(command)) break;
     } catch (const GerberFault& fault) {
@@ -767,8 +769,9 @@ void GerberInterpreter::EmitStroke(Point from, const Segment& segment, double wi
 
 }  // namespace
 
-Artwork ReadGerber(std::string_view bytes, const std::string& fileName, size_t geometryBudgetBytes) {
-  return GerberInterpreter(fileName, geometryBudgetBytes).Read(bytes);
+Artwork ReadGerber(std::string_view bytes, const std::string& fileName, size_t geometryBudgetBytes,
+                   const std::stop_token& stop) {
+  return GerberInterpreter(fileName, geometryBudgetBytes).Read(bytes, stop);
 }
 
 }  // namespace artwork

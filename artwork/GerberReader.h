@@ -9,6 +9,7 @@
 // kMaxCoordinateMm are errors.
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,9 @@ namespace artwork {
 // Ten metres: no board, panel or film is larger.
 constexpr double kMaxCoordinateMm = 10000;
 
-// `geometryBudgetBytes` lowers the bound (tests); it never needs raising.
+// `geometryBudgetBytes` lowers the bound (tests); it never needs raising. Once stop is
+// requested the reading ends with DrawingStopped (DrawingStop.h) within a thousand commands.
 Artwork ReadGerber(std::string_view bytes, const std::string& fileName,
-                   size_t geometryBudgetBytes = kGeometryBudgetBytes);
+                   size_t geometryBudgetBytes = kGeometryBudgetBytes, const std::stop_token& stop = {});
 
 }  // namespace artwork

@@ -31,10 +31,10 @@ LayerFrame FrameLayer(const Box& extent, double dpi) {
   return frame;
 }
 
-Raster RenderLayer(const Artwork& artwork, double dpi) {
+Raster RenderLayer(const Artwork& artwork, double dpi, const std::stop_token& stop) {
   const LayerFrame frame = FrameLayer(artwork.frame.empty ? artwork.extent : artwork.frame, dpi);
   Raster raster(frame.width, frame.height);
-  raster.Draw(artwork, frame.transform);
+  raster.Draw(artwork, frame.transform, stop);
   return raster;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 #include "artwork/Geometry.h"
@@ -22,8 +23,8 @@ struct LayerFrame {
 // The picture's size and placement for an extent at dpi pixels per inch.
 LayerFrame FrameLayer(const Box& extent, double dpi);
 
-// The layer's coverage in its frame.
-Raster RenderLayer(const Artwork& artwork, double dpi);
+// The layer's coverage in its frame; stop as for Raster::Draw.
+Raster RenderLayer(const Artwork& artwork, double dpi, const std::stop_token& stop = {});
 
 // The layer as a greyscale PNG: black where painted, white elsewhere.
 std::vector<uint8_t> RenderLayerPng(const Artwork& artwork, double dpi);

@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "artwork/DrawingStop.h"
 #include "artwork/HoleOutline.h"
 #include "platform/Exception.h"
 
@@ -57,14 +58,19 @@ Raster::Raster(int width, int height)
       height_(CheckedHeight(width, height)),
       pixels_(static_cast<size_t>(width_) * height_, 0) {}
 
-void Raster::Draw(const Artwork& artwork, const PixelTransform& t) {
-  for (const Shape& shape : artwork.shapes) Fill(shape, t);
-  FillHoles(artwork.holes, t, Polarity::Dark);
+void Raster::Draw(const Artwork& artwork, const PixelTransform& t, const std::stop_token& stop) {
+  // One look at the token a shape: an atomic load beside a whole shape's flattening and sweep.
+  for (const Shape& shape : artwork.shapes) {
+    StopIfAsked(stop);
+    Fill(shape, t);
+  }
+  FillHoles(artwork.holes, t, Polarity::Dark, stop);
 }
 
 void Raster::FillHoles(const std::vector<Hole>& holes, const PixelTransform& t,
-                       Polarity polarity) {
+                       Polarity polarity, const std::stop_token& stop) {
   for (const Hole& hole : holes) {
+    StopIfAsked(stop);
     if (hole.diameter > 0) Fill(HoleOutline(hole, polarity), t);
   }
 }

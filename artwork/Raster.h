@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -41,10 +42,12 @@ class Raster {
 
   // Composites one shape, with its polarity, over the picture.
   void Fill(const Shape& shape, const PixelTransform& t, FillRule rule = FillRule::NonZero);
-  // Composites every shape of the artwork in file order, then its holes, dark.
-  void Draw(const Artwork& artwork, const PixelTransform& t);
-  // Composites each hole (or slot) with the given polarity.
-  void FillHoles(const std::vector<Hole>& holes, const PixelTransform& t, Polarity polarity);
+  // Composites every shape of the artwork in file order, then its holes, dark. Once stop
+  // is requested, raises DrawingStopped (DrawingStop.h) before the next shape or hole.
+  void Draw(const Artwork& artwork, const PixelTransform& t, const std::stop_token& stop = {});
+  // Composites each hole (or slot) with the given polarity; stop as for Draw.
+  void FillHoles(const std::vector<Hole>& holes, const PixelTransform& t, Polarity polarity,
+                 const std::stop_token& stop = {});
 
  private:
   size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }

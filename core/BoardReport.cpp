@@ -6,6 +6,7 @@
 
 #include "artwork/BoardFacts.h"
 #include "artwork/BoardFactsText.h"
+#include "artwork/DrawingStop.h"
 #include "artwork/ExcellonReader.h"
 #include "artwork/GeometryChecks.h"
 #include "artwork/GerberJobSpecs.h"
@@ -48,10 +49,11 @@ bool IsJobFile(const std::string& name) {
          platform::AsciiUppered(name.substr(name.size() - kExtension.size())) == kExtension;
 }
 
-artwork::Artwork ReadLayer(const std::string& path, const layers::RecognisedFile& f) {
+artwork::Artwork ReadLayer(const std::string& path, const layers::RecognisedFile& f, const std::stop_token& stop) {
   const std::string bytes = platform::ReadWholeFile(path);
-  return f.kind == layers::FileKind::Excellon ? artwork::ReadExcellon(bytes, f.name)
-                                              : artwork::ReadGerber(bytes, f.name);
+  return f.kind == layers::FileKind::Excellon
+             ? artwork::ReadExcellon(bytes, f.name, artwork::kGeometryBudgetBytes, stop)
+             : artwork::ReadGerber(bytes, f.name, artwork::kGeometryBudgetBytes, stop);
 }
 
 // The reader's error names the file and line; an error opening the file may name only the
@@ -72,18 +74,19 @@ TBoardFacts CoreFacts(const artwork::BoardFacts& f) {
 
 // Without an outline layer, a mechanical layer's closed loop around the copper may stand in.
 std::optional<TOutlineStandIn> OutlineStandInOf(const std::string& dir, const std::vector<layers::RecognisedFile>& files,
-                                                const artwork::BoardLayers& board) {
+                                                const artwork::BoardLayers& board, const std::stop_token& stop) {
   artwork::Box copper;
   for (const artwork::BoardLayer& layer : board) {
     if (layer.role == artwork::BoardRole::Outline) return std::nullopt;
     if (layer.role == artwork::BoardRole::Copper) copper.Add(layer.artwork->extent);
   }
-  return MechanicalOutline(dir, files, copper);
+  return MechanicalOutline(dir, files, copper, stop);
 }
 
 }  // namespace
 
-TBoardReport BoardReportOf(const std::string& folder, const std::vector<layers::RecognisedFile>& files) {
+TBoardReport BoardReportOf(const std::string& folder, const std::vector<layers::RecognisedFile>& files,
+                           const std::stop_token& stop) {
   TBoardReport report;
   const std::string dir = platform::IncludeTrailingDelimiter(folder);
   std::list<artwork::Artwork> read;  // stable addresses for the layers that point at them
@@ -105,15 +108,16 @@ TBoardReport BoardReportOf(const std::string& folder, const std::vector<layers::
     if (!role) continue;
     if (*role != artwork::BoardRole::Drill && !taken.insert({f.function.kind, f.function.number}).second) continue;
     try {
-      read.push_back(ReadLayer(dir + f.name, f));
+      read.push_back(ReadLayer(dir + f.name, f, stop));
     } catch (const Exception& e) {
       report.warnings.push_back(ReadWarning(f.name, e.what()));
       continue;
     }
     board.push_back({f.name, *role, &read.back(), FilePlated(f)});
   }
-  const std::optional<TOutlineStandIn> standIn = OutlineStandInOf(dir, files, board);
+  const std::optional<TOutlineStandIn> standIn = OutlineStandInOf(dir, files, board, stop);
   if (standIn) board.push_back({standIn->fileName, artwork::BoardRole::Outline, &standIn->outline, {}, true});
+  artwork::StopIfAsked(stop);
   const artwork::BoardFacts facts = artwork::MeasureBoard(board, job);
   report.facts = CoreFacts(facts);
   report.lines = artwork::BoardFactsLines(facts);

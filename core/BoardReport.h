@@ -4,6 +4,7 @@
 // named as a warning of its own (file and line) while the others still count.
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -17,4 +18,6 @@ struct TBoardReport {
 };
 
 // The report on folder (ending in the path delimiter or not) from its recognised files.
-TBoardReport BoardReportOf(const std::string& folder, const std::vector<layers::RecognisedFile>& files);
+// Once stop is requested, raises artwork::DrawingStopped (artwork/DrawingStop.h).
+TBoardReport BoardReportOf(const std::string& folder, const std::vector<layers::RecognisedFile>& files,
+                           const std::stop_token& stop = {});

@@ -15,8 +15,8 @@ void AddOnce(std::vector<std::string>& lines, const std::string& line) {
 
 // Both sides; a file that cannot be read is named once, whether the pictures or the facts
 // met it first.
-void ShowBoard(const TFolderLayerFiles& files, TBoardView& view) {
-  TBoardSides sides = DrawBoardSides(files, kBoardViewBox);
+void ShowBoard(const TFolderLayerFiles& files, TPictureBox box, TBoardView& view, const std::stop_token& stop) {
+  TBoardSides sides = DrawBoardSides(files, box, stop);
   if (sides.top.Empty()) {
     view.note = kNothingDrawnNote;
   } else {
@@ -28,20 +28,21 @@ void ShowBoard(const TFolderLayerFiles& files, TBoardView& view) {
 
 // The facts and checks stay the same whichever picture shows, so that choosing a row
 // changes only the picture.
-void AddReport(const TFolderLayerFiles& files, TBoardView& view) {
-  TBoardReport report = BoardReportOf(files.folder, files.files);
+void AddReport(const TFolderLayerFiles& files, TBoardView& view, const std::stop_token& stop) {
+  TBoardReport report = BoardReportOf(files.folder, files.files, stop);
   view.facts = std::move(report.lines);
   for (const std::string& warning : report.warnings) AddOnce(view.checks, warning);
 }
 
-void ShowLayer(const TFolderLayerFiles& files, const TBoardViewRequest& request, TBoardView& view) {
+void ShowLayer(const TFolderLayerFiles& files, const TBoardViewRequest& request, TBoardView& view,
+               const std::stop_token& stop) {
   const layers::RecognisedFile* file = request.layerFile.empty() ? nullptr : LayerFileNamed(files, request.layerFile);
   if (file == nullptr) {
     view.note = kNoLayerFileNote;
     return;
   }
   try {
-    view.pictures.push_back({request.layerCode + "：" + file->name, DrawLayerAlone(files, *file, kBoardViewBox)});
+    view.pictures.push_back({request.layerCode + "：" + file->name, DrawLayerAlone(files, *file, request.box, stop)});
   } catch (const Exception& e) {
     view.note = ReadFailureLine(file->name, e.what());
   }
@@ -55,6 +56,7 @@ bool SameRequest(const TBoardViewRequest& a, const TBoardViewRequest& b) {
            x.unnumberedInnerCopper == y.unnumberedInnerCopper;
   };
   return a.folder == b.folder && a.layerCode == b.layerCode && a.layerFile == b.layerFile &&
+         a.box.width == b.box.width && a.box.height == b.box.height &&
          std::equal(a.files.begin(), a.files.end(), b.files.begin(), b.files.end(), sameFile);
 }
 
@@ -82,7 +84,7 @@ TBoardViewRequest BoardViewRequestOfMakerRow(const std::string& folder, const TL
   return request;
 }
 
-TBoardView BoardViewOf(const TBoardViewRequest& request) {
+TBoardView BoardViewOf(const TBoardViewRequest& request, const std::stop_token& stop) {
   TBoardView view;
   if (request.folder.empty()) {
     view.note = kNoFolderNote;
@@ -90,13 +92,13 @@ TBoardView BoardViewOf(const TBoardViewRequest& request) {
   }
   const TFolderLayerFiles files = PickFolderLayerFiles(request.folder, request.files);
   if (!request.layerCode.empty()) {
-    ShowLayer(files, request, view);
+    ShowLayer(files, request, view, stop);
   } else if (files.board.empty()) {
     view.note = kNothingDrawnNote;
   } else {
-    ShowBoard(files, view);
+    ShowBoard(files, request.box, view, stop);
   }
-  if (!files.board.empty() || !files.drills.empty()) AddReport(files, view);
+  if (!files.board.empty() || !files.drills.empty()) AddReport(files, view, stop);
   return view;
 }
 

@@ -4,6 +4,7 @@
 // pictures; and the geometry checks, which join the panel's checks.
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,10 @@ struct TBoardViewRequest {
   std::vector<layers::RecognisedFile> files;  // the folder's files as the preview found them
   // The chosen row: its layer code and the file it names; an empty code asks for the board.
   std::string layerCode, layerFile;
+  TPictureBox box = kBoardViewBox;  // each picture is drawn within it
 };
 
-// True when both ask for the same drawing: the same folder, files recognised alike and row.
+// True when both ask for the same drawing: the same folder, files recognised alike, row and box.
 bool SameRequest(const TBoardViewRequest& a, const TBoardViewRequest& b);
 
 struct TCaptionedPicture {
@@ -57,8 +59,8 @@ TBoardViewRequest BoardViewRequestOfMakerRow(const std::string& folder, const TL
 
 // Reads and draws; runs for as long as the files take, so the windows call it off their
 // own thread (core/BoardViewWorker.h). Reader errors become checks or the note, never an
-// exception.
-TBoardView BoardViewOf(const TBoardViewRequest& request);
+// exception; once stop is requested it ends early by raising artwork::DrawingStopped.
+TBoardView BoardViewOf(const TBoardViewRequest& request, const std::stop_token& stop = {});
 
 // The panel's checks list: the preview's checks, then the board's; the "no problem" line
 // only when both are empty; nothing without a preview.

@@ -16,21 +16,23 @@ using layers::FunctionKind;
 
 namespace {
 
-artwork::Artwork ReadFile(const TFolderLayerFiles& files, const std::string& name, layers::FileKind kind) {
+artwork::Artwork ReadFile(const TFolderLayerFiles& files, const std::string& name, layers::FileKind kind,
+                          const std::stop_token& stop) {
   const std::string bytes = platform::ReadWholeFile(files.folder + name);
-  return kind == layers::FileKind::Excellon ? artwork::ReadExcellon(bytes, name) : artwork::ReadGerber(bytes, name);
+  return kind == layers::FileKind::Excellon ? artwork::ReadExcellon(bytes, name, artwork::kGeometryBudgetBytes, stop)
+                                            : artwork::ReadGerber(bytes, name, artwork::kGeometryBudgetBytes, stop);
 }
 
 // Reads into `into`; a failure raises, or becomes a line of *failures when they are kept.
 template <typename Store>
 void ReadInto(const TFolderLayerFiles& files, const std::string& name, layers::FileKind kind,
-              std::vector<std::string>* failures, Store into) {
+              std::vector<std::string>* failures, const std::stop_token& stop, Store into) {
   if (failures == nullptr) {
-    into(ReadFile(files, name, kind));
+    into(ReadFile(files, name, kind, stop));
     return;
   }
   try {
-    into(ReadFile(files, name, kind));
+    into(ReadFile(files, name, kind, stop));
   } catch (const Exception& e) {
     failures->push_back(ReadFailureLine(name, e.what()));
   }
@@ -47,13 +49,14 @@ std::string ReadFailureLine(const std::string& name, const std::string& message)
   return "读不出图形：" + line;
 }
 
-TFolderArtwork::TFolderArtwork(const TFolderLayerFiles& files, std::vector<std::string>* failures) {
+TFolderArtwork::TFolderArtwork(const TFolderLayerFiles& files, std::vector<std::string>* failures,
+                               const std::stop_token& stop) {
   for (const auto& [kind, name] : files.board) {
-    ReadInto(files, name, layers::FileKind::Gerber, failures,
+    ReadInto(files, name, layers::FileKind::Gerber, failures, stop,
              [this, kind = kind](artwork::Artwork read) { board_.emplace(kind, std::move(read)); });
   }
   for (const std::string& name : files.drills) {
-    ReadInto(files, name, layers::FileKind::Excellon, failures,
+    ReadInto(files, name, layers::FileKind::Excellon, failures, stop,
              [this](artwork::Artwork read) { drills_.push_back(std::move(read)); });
   }
   if (!board_.empty() && !board_.count(FunctionKind::Outline)) {
@@ -61,7 +64,7 @@ TFolderArtwork::TFolderArtwork(const TFolderLayerFiles& files, std::vector<std::
     for (FunctionKind kind : {FunctionKind::TopCopper, FunctionKind::BottomCopper}) {
       if (const auto it = board_.find(kind); it != board_.end()) copper.Add(it->second.extent);
     }
-    outlineStandIn_ = MechanicalOutline(files.folder, files.files, copper);
+    outlineStandIn_ = MechanicalOutline(files.folder, files.files, copper, stop);
   }
 }
 
@@ -82,9 +85,10 @@ artwork::BoardLayers TFolderArtwork::Layers() const {
   return board;
 }
 
-artwork::Artwork ReadFolderLayer(const TFolderLayerFiles& files, const layers::RecognisedFile& file) {
+artwork::Artwork ReadFolderLayer(const TFolderLayerFiles& files, const layers::RecognisedFile& file,
+                                 const std::stop_token& stop) {
   return ReadFile(files, file.name,
-                  file.kind == layers::FileKind::Excellon ? layers::FileKind::Excellon : layers::FileKind::Gerber);
+                  file.kind == layers::FileKind::Excellon ? layers::FileKind::Excellon : layers::FileKind::Gerber, stop);
 }
 
 std::vector<uint8_t> FolderBoardPng(const std::string& folder, artwork::BoardSide side,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +43,10 @@ std::string NothingToDrawMessage(const std::string& folder);
 class TFolderArtwork {
  public:
   // With failures null, a file the reader refuses raises its Exception; else the file is
-  // left out and its ReadFailureLine (core/FolderPixels.h) is added to *failures.
-  TFolderArtwork(const TFolderLayerFiles& files, std::vector<std::string>* failures);
+  // left out and its ReadFailureLine (core/FolderPixels.h) is added to *failures. Once stop
+  // is requested, raises artwork::DrawingStopped whether failures are kept or not.
+  TFolderArtwork(const TFolderLayerFiles& files, std::vector<std::string>* failures,
+                 const std::stop_token& stop = {});
   TFolderArtwork(const TFolderArtwork&) = delete;  // Layers() points into it
   TFolderArtwork& operator=(const TFolderArtwork&) = delete;
 
@@ -58,4 +61,5 @@ class TFolderArtwork {
 };
 
 // One recognised file of the folder read as its kind (Excellon or Gerber).
-artwork::Artwork ReadFolderLayer(const TFolderLayerFiles& files, const layers::RecognisedFile& file);
+artwork::Artwork ReadFolderLayer(const TFolderLayerFiles& files, const layers::RecognisedFile& file,
+                                 const std::stop_token& stop = {});

@@ -33,20 +33,29 @@ TPicture PictureOf(artwork::RgbPicture drawn) {
 
 }  // namespace
 
-TBoardSides DrawBoardSides(const TFolderLayerFiles& files, TPictureBox box) {
+TBoardSides DrawBoardSides(const TFolderLayerFiles& files, TPictureBox box, const std::stop_token& stop) {
   TBoardSides sides;
-  const TFolderArtwork read(files, &sides.failures);
+  const TFolderArtwork read(files, &sides.failures, stop);
   if (read.Empty()) return sides;
   const artwork::BoardLayers layers = read.Layers();
   const int width = FittedWidth(artwork::BoardExtent(layers), box);
-  sides.top = PictureOf(artwork::DrawBoard(layers, artwork::BoardSide::Top, width));
-  sides.bottom = PictureOf(artwork::DrawBoard(layers, artwork::BoardSide::Bottom, width));
+  sides.top = PictureOf(artwork::DrawBoard(layers, artwork::BoardSide::Top, width, artwork::ColoursOf(), stop));
+  sides.bottom = PictureOf(artwork::DrawBoard(layers, artwork::BoardSide::Bottom, width, artwork::ColoursOf(), stop));
   return sides;
 }
 
-TPicture DrawLayerAlone(const TFolderLayerFiles& files, const layers::RecognisedFile& file, TPictureBox box) {
-  const artwork::Artwork layer = ReadFolderLayer(files, file);
-  const artwork::Raster raster = artwork::RenderLayer(layer, FittingDpi(layer.extent, box));
+TPicture DrawLayerAlone(const TFolderLayerFiles& files, const layers::RecognisedFile& file, TPictureBox box,
+                        const std::stop_token& stop) {
+  const artwork::Artwork layer = ReadFolderLayer(files, file, stop);
+  // Fitted by the frame the layer is drawn in (its extent and gerbv's hair of border), so that
+  // the picture stays within the box.
+  const artwork::Box& framed = layer.frame.empty ? layer.extent : layer.frame;
+  double dpi = FittingDpi(framed, box);
+  const artwork::LayerFrame frame = artwork::FrameLayer(framed, dpi);
+  const double over = std::max(static_cast<double>(frame.width) / std::max(1, box.width),
+                               static_cast<double>(frame.height) / std::max(1, box.height));
+  if (over > 1) dpi /= over;
+  const artwork::Raster raster = artwork::RenderLayer(layer, dpi, stop);
   TPicture picture{raster.Width(), raster.Height(), {}};
   picture.rgb.reserve(raster.Pixels().size() * TPicture::kBytesPerPixel);
   for (uint8_t cover : raster.Pixels()) {

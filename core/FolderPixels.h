@@ -4,6 +4,7 @@
 // out and named (file and line, Chinese) while the other layers still show.
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,14 @@ struct TBoardSides {
   std::vector<std::string> failures;
 };
 
-// The board seen from the top and from below (mirrored), within box.
-TBoardSides DrawBoardSides(const TFolderLayerFiles& files, TPictureBox box);
+// The board seen from the top and from below (mirrored), within box. Both raise
+// artwork::DrawingStopped once stop is requested.
+TBoardSides DrawBoardSides(const TFolderLayerFiles& files, TPictureBox box, const std::stop_token& stop = {});
 
 // The recognised file alone, dark on white, framed by its extent and within box. Raises the
 // reader's Exception for a file it refuses.
-TPicture DrawLayerAlone(const TFolderLayerFiles& files, const layers::RecognisedFile& file, TPictureBox box);
+TPicture DrawLayerAlone(const TFolderLayerFiles& files, const layers::RecognisedFile& file, TPictureBox box,
+                        const std::stop_token& stop = {});
 
 // "读不出图形：" and the reader's message, with the file's name leading it when the message
 // lacks it (an error opening the file may name only the path).

@@ -9,7 +9,7 @@
 
 std::optional<TOutlineStandIn> MechanicalOutline(const std::string& folder,
                                                  const std::vector<layers::RecognisedFile>& files,
-                                                 const artwork::Box& copperExtent) {
+                                                 const artwork::Box& copperExtent, const std::stop_token& stop) {
   if (copperExtent.empty) return std::nullopt;
   std::vector<const layers::RecognisedFile*> mechanical;
   for (const layers::RecognisedFile& f : files) {
@@ -21,7 +21,8 @@ std::optional<TOutlineStandIn> MechanicalOutline(const std::string& folder,
                    [](const auto* a, const auto* b) { return a->function.number < b->function.number; });
   for (const layers::RecognisedFile* f : mechanical) {
     try {
-      const artwork::Artwork read = artwork::ReadGerber(platform::ReadWholeFile(folder + f->name), f->name);
+      const artwork::Artwork read = artwork::ReadGerber(platform::ReadWholeFile(folder + f->name), f->name,
+                                                          artwork::kGeometryBudgetBytes, stop);
       if (std::optional<artwork::Artwork> outline = artwork::OutlineStandIn(read, copperExtent)) {
         return TOutlineStandIn{f->name, std::move(*outline)};
       }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ struct TOutlineStandIn {
 };
 
 // folder ends in the path delimiter. A mechanical file the reader refuses is passed over:
-// it is no part of the board otherwise, so its fault is no fault of the board's.
+// it is no part of the board otherwise, so its fault is no fault of the board's. A stop
+// asked through stop ends the reading with artwork::DrawingStopped.
 std::optional<TOutlineStandIn> MechanicalOutline(const std::string& folder,
                                                  const std::vector<layers::RecognisedFile>& files,
-                                                 const artwork::Box& copperExtent);
+                                                 const artwork::Box& copperExtent,
+                                                 const std::stop_token& stop = {});

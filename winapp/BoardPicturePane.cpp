@@ -1,9 +1,12 @@
 #include "winapp/BoardPicturePane.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "core/LargeView.h"
 #include "core/PictureArrangement.h"
 #include "platform/Exception.h"
 #include "winapp/ControlText.h"
@@ -19,7 +22,6 @@ constexpr wchar_t kPicturesClass[] = L"TaveloBoardPictures";
 // Posted to the pictures' window when the worker has left a result.
 constexpr UINT kViewArrived = WM_APP + 1;
 constexpr int kGap = kPictureGap, kStatusHeight = 20, kFactsHeight = 150, kCaptionHeight = 18;
-constexpr int kDibRowAlignment = 4;
 
 std::wstring Lines(const std::vector<std::string>& lines) {
   std::wstring text;
@@ -32,9 +34,9 @@ std::wstring Lines(const std::vector<std::string>& lines) {
 TBoardPicturePane::TBoardPicturePane(HWND parent, HFONT font, std::function<void()> viewShown)
     : viewShown_(std::move(viewShown)), font_(font) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  RegisterClassOnce(instance, kPicturesClass, PicturesProc, COLOR_BTNFACE);
-  pictures_ = CreateWindowExW(0, kPicturesClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, nullptr, instance,
-                              this);
+  RegisterClassOnce(instance, kPicturesClass, PicturesProc, COLOR_BTNFACE, CS_DBLCLKS);
+  pictures_ = CreateWindowExW(0, kPicturesClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0, parent, nullptr,
+                              instance, this);
   status_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, 0, 0, parent, nullptr, instance,
                             nullptr);
   facts_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY, 0, 0, 0, 0,
@@ -52,7 +54,8 @@ TBoardPicturePane::TBoardPicturePane(HWND parent, HFONT font, std::function<void
 }
 
 TBoardPicturePane::~TBoardPicturePane() {
-  worker_.reset();  // joined first: nothing arrives for a pane being taken apart
+  worker_.reset();  // stopped and joined first: nothing arrives for a pane being taken apart
+  large_.reset();
   if (IsWindow(pictures_)) SetWindowLongPtrW(pictures_, GWLP_USERDATA, 0);
 }
 
@@ -68,9 +71,16 @@ void TBoardPicturePane::Place(const RECT& at) {
 }
 
 void TBoardPicturePane::Show(TBoardViewRequest request) {
+  asked_ = request;
   worker_->Ask(std::move(request));
   drawing_ = true;
   SetText(status_, kDrawingNote);
+}
+
+void TBoardPicturePane::OpenLarge(int index) {
+  if (shown_.pictures.empty()) return;
+  if (!large_) large_ = std::make_unique<TLargePictureView>(GetAncestor(pictures_, GA_ROOT), font_);
+  large_->Open(asked_, index);
 }
 
 void TBoardPicturePane::Forget() {
@@ -97,21 +107,13 @@ void TBoardPicturePane::TakeArrived() {
   if (viewShown_) viewShown_();
 }
 
-TBoardPicturePane::TDib TBoardPicturePane::DibOf(const TPicture& picture) {
-  TDib dib{picture.width, picture.height, {}};
-  const size_t stride = (static_cast<size_t>(picture.width) * 3 + kDibRowAlignment - 1) / kDibRowAlignment *
-                        kDibRowAlignment;
-  dib.bgr.assign(stride * static_cast<size_t>(picture.height), 0);
-  for (int y = 0; y < picture.height; ++y) {
-    const uint8_t* from = &picture.rgb[static_cast<size_t>(y) * picture.width * TPicture::kBytesPerPixel];
-    uint8_t* to = &dib.bgr[static_cast<size_t>(y) * stride];
-    for (int x = 0; x < picture.width; ++x, from += 3, to += 3) {
-      to[0] = from[2];
-      to[1] = from[1];
-      to[2] = from[0];
-    }
-  }
-  return dib;
+std::vector<TPlacedPicture> TBoardPicturePane::Placed() const {
+  RECT client;
+  GetClientRect(pictures_, &client);
+  std::vector<const TPicture*> pictures;
+  for (const TCaptionedPicture& p : shown_.pictures) pictures.push_back(&p.picture);
+  return ArrangePictures({0, 0, static_cast<int>(client.right), static_cast<int>(client.bottom)}, pictures,
+                         kCaptionHeight);
 }
 
 void TBoardPicturePane::Paint(HDC dc) {
@@ -119,31 +121,17 @@ void TBoardPicturePane::Paint(HDC dc) {
   GetClientRect(pictures_, &client);
   HGDIOBJ oldFont = SelectObject(dc, font_);
   SetBkMode(dc, TRANSPARENT);
+  if (GetFocus() == pictures_) DrawFocusRect(dc, &client);
   if (dibs_.empty()) {
     std::wstring note = Widen(shown_.note);
     DrawTextW(dc, note.c_str(), -1, &client, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
   } else {
-    std::vector<const TPicture*> pictures;
-    for (const TCaptionedPicture& p : shown_.pictures) pictures.push_back(&p.picture);
-    const std::vector<TPlacedPicture> placed =
-        ArrangePictures({0, 0, static_cast<int>(client.right), static_cast<int>(client.bottom)}, pictures, kCaptionHeight);
-    SetStretchBltMode(dc, HALFTONE);
-    SetBrushOrgEx(dc, 0, 0, nullptr);
+    const std::vector<TPlacedPicture> placed = Placed();
     for (size_t i = 0; i < placed.size(); ++i) {
-      const TDib& dib = dibs_[i];
-      const TScreenRect& at = placed[i].picture;
       RECT caption{placed[i].caption.left, placed[i].caption.top, placed[i].caption.Right(), placed[i].caption.Bottom()};
       std::wstring text = Widen(shown_.pictures[i].caption);
       DrawTextW(dc, text.c_str(), -1, &caption, DT_CENTER | DT_BOTTOM | DT_SINGLELINE);
-      BITMAPINFO info{};
-      info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-      info.bmiHeader.biWidth = dib.width;
-      info.bmiHeader.biHeight = -dib.height;  // top row first
-      info.bmiHeader.biPlanes = 1;
-      info.bmiHeader.biBitCount = 24;
-      info.bmiHeader.biCompression = BI_RGB;
-      StretchDIBits(dc, at.left, at.top, at.width, at.height, 0, 0, dib.width, dib.height, dib.bgr.data(), &info,
-                    DIB_RGB_COLORS, SRCCOPY);
+      PaintDib(dc, dibs_[i], placed[i].picture);
     }
   }
   SelectObject(dc, oldFont);
@@ -166,6 +154,22 @@ LRESULT CALLBACK TBoardPicturePane::PicturesProc(HWND wnd, UINT msg, WPARAM wp, 
       EndPaint(wnd, &ps);
       return 0;
     }
+    if (msg == WM_LBUTTONDOWN) SetFocus(wnd);
+    if (msg == WM_LBUTTONDBLCLK) {
+      const int under = PictureUnder(self->Placed(), GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+      if (under >= 0) self->OpenLarge(under);
+      return 0;
+    }
+    // Enter opens the pictures large, rather than pressing the panel's default button.
+    if (msg == WM_GETDLGCODE) {
+      const MSG* key = reinterpret_cast<const MSG*>(lp);
+      return key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN ? DLGC_WANTMESSAGE : 0;
+    }
+    if (msg == WM_KEYDOWN && wp == VK_RETURN) {
+      self->OpenLarge(0);
+      return 0;
+    }
+    if (msg == WM_SETFOCUS || msg == WM_KILLFOCUS) InvalidateRect(wnd, nullptr, TRUE);  // the focus frame
     if (msg == WM_PRINTCLIENT) {  // the same drawing into a device context given (tests take pictures so)
       RECT client;
       GetClientRect(wnd, &client);

@@ -3,7 +3,8 @@
 // kept, and the facts under them; a short note in their place when there is nothing to show,
 // and "正在画图…" while a drawing is under way. Core decides and draws (core/BoardView.h) on
 // the worker's thread; the result waits here until a posted message brings it to the
-// window's thread, and the pane only shows the pixels.
+// window's thread, and the pane only shows the pixels. A double-click on a picture, or Enter
+// on the pictures (a tab stop after 关闭), opens them large (winapp/LargePictureView.h).
 #pragma once
 
 #include "platform/win32/WinApi.h"
@@ -15,6 +16,9 @@
 #include <vector>
 
 #include "core/BoardViewWorker.h"
+#include "core/PictureArrangement.h"
+#include "winapp/LargePictureView.h"
+#include "winapp/PictureDib.h"
 
 namespace winapp {
 
@@ -39,17 +43,15 @@ class TBoardPicturePane {
   HWND Pictures() const { return pictures_; }
   HWND Status() const { return status_; }
   HWND Facts() const { return facts_; }
+  // Opens the pictures shown large, picture index first; nothing while there are none.
+  void OpenLarge(int index);
+  // The large view once opened, else null.
+  TLargePictureView* Large() const { return large_.get(); }
 
  private:
-  // A picture as a device-independent bitmap wants it: blue, green, red, rows padded to
-  // four bytes, top row first.
-  struct TDib {
-    int width = 0, height = 0;
-    std::vector<uint8_t> bgr;
-  };
-  static TDib DibOf(const TPicture& picture);
   static LRESULT CALLBACK PicturesProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
   void Paint(HDC dc);
+  std::vector<TPlacedPicture> Placed() const;
   // Takes the result the worker left, on the window's thread.
   void TakeArrived();
 
@@ -59,7 +61,9 @@ class TBoardPicturePane {
   HWND status_ = nullptr;
   HWND facts_ = nullptr;
   TBoardView shown_;
+  TBoardViewRequest asked_;  // the request of the view shown or coming
   std::vector<TDib> dibs_;  // of shown_'s pictures
+  std::unique_ptr<TLargePictureView> large_;
   bool drawing_ = false;
   std::mutex arrivedMutex_;
   std::optional<TBoardViewResult> arrived_;  // left by the worker, taken by TakeArrived

@@ -1,7 +1,9 @@
 // Focus: the board's pictures in the Windows window's layer panel: opened on a board folder,
 // the panel ends up painting both sides with their captions and showing the facts; choosing
-// a layer row shows that layer alone and choosing none brings the board back; and the
-// window keeps serving its messages while a large folder draws.
+// a layer row shows that layer alone and choosing none brings the board back; the pictures
+// open large from the keyboard or a double-click, drawn at the screen's size, the other side
+// a key away and Esc closing them; and the window keeps serving its messages while a large
+// folder draws.
 #include "platform/win32/WinApi.h"
 
 #include <commctrl.h>
@@ -11,8 +13,12 @@
 #include <string>
 
 #include "core/BoardView.h"
+#include "core/LargeView.h"
+#include "core/PictureArrangement.h"
 #include "core/testing/DrawableBoard.h"
 #include "winapp/ControlText.h"
+#include "winapp/Screens.h"
+#include "winapp/WinHooks.h"
 #include "winapp/testing/WindowFixture.h"
 
 namespace winapp {
@@ -68,6 +74,62 @@ int PixelsPainted(HWND window, const std::function<bool(int r, int g, int b)>& p
 bool Greenish(int r, int g, int b) { return g > r + 30 && g > b + 10; }
 bool Golden(int r, int g, int b) { return r > b + 60 && g > b + 40; }
 bool Dark(int r, int g, int b) { return r < 60 && g < 60 && b < 60; }
+
+// Presses a key on the window that has the focus, through the program's dispatch.
+void Press(TfrmZOR& w, WPARAM key) {
+  MSG down{GetFocus(), WM_KEYDOWN, key, 0, 0, {}};
+  DispatchOne(w.Handle(), down, w.Keys());
+}
+
+TEST_F(PicturePaneTest, ThePicturesOpenLargeDrawnAtTheScreensSizeAndEscapeClosesThem) {
+  const std::string board = core::testing::WriteDrawableBoard(dir);
+  TfrmZOR& w = Open();
+  w.Show(SW_SHOW);
+  w.edtPath->SetPath(board);
+  TLayerPanel& panel = w.OpenLayerPanel();
+  TBoardPicturePane& pane = panel.PicturePane();
+  ASSERT_TRUE(RunUntil([&] { return !pane.Drawing(); }));
+  ASSERT_EQ(pane.Shown().pictures.size(), 2u);
+
+  // From the keyboard: Tab from 关闭 to the pictures, Enter.
+  SetFocus(panel.CloseButton());
+  Press(w, VK_TAB);
+  ASSERT_EQ(GetFocus(), pane.Pictures());
+  Press(w, VK_RETURN);
+  TLargePictureView* large = pane.Large();
+  ASSERT_NE(large, nullptr);
+  EXPECT_TRUE(IsWindowVisible(large->Handle()));
+  EXPECT_EQ(FrameOf(large->Handle()), WorkAreaOf(panel.Handle()));
+  ASSERT_TRUE(RunUntil([&] { return !large->Drawing(); }));
+  ASSERT_EQ(large->Shown().pictures.size(), 2u);
+  EXPECT_EQ(large->Index(), 0);
+  // Drawn anew for the screen: more than the panel can show of it, filling the view.
+  RECT strip, view;
+  GetClientRect(pane.Pictures(), &strip);
+  GetClientRect(large->Handle(), &view);
+  const TPicture& top = large->Shown().pictures[0].picture;
+  EXPECT_GT(top.width * top.height, strip.right * strip.bottom / 2);
+  EXPECT_TRUE(top.width >= view.right - 2 * kLargeViewMargin - 1 || top.height >= view.bottom - 2 * kLargeViewMargin - 40);
+  EXPECT_GT(PixelsPainted(large->Handle(), Greenish), top.width * top.height / 2);  // the top's mask, unscaled
+  // The other side a key away, both ways round; Esc closes.
+  Press(w, VK_TAB);
+  EXPECT_EQ(large->Index(), 1);
+  EXPECT_GT(PixelsPainted(large->Handle(), Golden), top.width * top.height / 10);
+  Press(w, VK_LEFT);
+  EXPECT_EQ(large->Index(), 0);
+  Press(w, VK_ESCAPE);
+  EXPECT_FALSE(IsWindowVisible(large->Handle()));
+
+  // A double-click on the bottom side, where the panel placed it, opens it first.
+  std::vector<const TPicture*> shown;
+  for (const TCaptionedPicture& p : pane.Shown().pictures) shown.push_back(&p.picture);
+  const TScreenRect bottom =
+      ArrangePictures({0, 0, static_cast<int>(strip.right), static_cast<int>(strip.bottom)}, shown, 18)[1].picture;
+  SendMessageW(pane.Pictures(), WM_LBUTTONDBLCLK, 0,
+               MAKELPARAM(bottom.left + bottom.width / 2, bottom.top + bottom.height / 2));
+  EXPECT_TRUE(IsWindowVisible(large->Handle()));
+  EXPECT_EQ(large->Index(), 1);
+}
 
 TEST_F(PicturePaneTest, ThePanelPaintsBothSidesAndTheFactsAndAChosenRowAlone) {
   const std::string board = core::testing::WriteDrawableBoard(dir);

@@ -144,6 +144,7 @@ void TLayerPanel::Close() {
   // hands the activation on.
   if (GetActiveWindow() == panel_) SetActiveWindow(owner_);
   ShowWindow(panel_, SW_HIDE);  // kept for the next F2, with its switch and rows
+  if (events_.closed) events_.closed();
 }
 
 void TLayerPanel::ShowPreview(const TLayerPreview* preview) {

@@ -27,6 +27,7 @@ class TLayerPanel {
     std::function<void(bool)> recognitionSwitched;  // the user ticked or unticked the switch
     std::function<void()> activated;                // the panel became the active window
     std::function<void(std::size_t)> makerChosen;   // the user chose the maker row of index
+    std::function<void()> closed;                   // the panel was closed (关闭, Esc, the frame)
   };
 
   // Creates the panel hidden, owned by owner: it stays above owner and goes with it.

@@ -2,7 +2,8 @@
 // clear of the window's buttons wherever the window stands or goes, Tab and Shift+Tab through its
 // controls, 关闭 and Escape that close it, no caption glyph to draw; and the window's place
 // and the panel's open state remembered beside the Option block, the designed place kept
-// for a place no screen shows.
+// for a place no screen shows; the window stepping aside for the panel and back once the
+// panel closes.
 #include "platform/win32/WinApi.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,34 @@ TEST_F(WindowTest, ThePanelOpensOnTheScreenAndNeverOverTheButtons) {
   }
 }
 
+TEST_F(WindowTest, ThePanelTakesTheScreensRoomAndTheWindowComesBackWhenItCloses) {
+  TfrmZOR& w = Open();
+  w.Show(SW_SHOW);
+  const TScreenRect work = WorkAreaOf(w.Handle()), frame = FrameOf(w.Handle());
+  SetWindowPos(w.Handle(), nullptr, work.left + (work.width - frame.width) / 2, work.top + 40, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER);
+  const TScreenRect designed = FrameOf(w.Handle());
+  TLayerPanel& panel = w.OpenLayerPanel();
+  const TScreenRect aside = FrameOf(w.Handle()), placed = FrameOf(panel.Handle());
+  // Centred, the window leaves the panel less room on either side than at the left edge.
+  EXPECT_EQ(aside.left, work.left);
+  EXPECT_EQ(aside.top, designed.top);
+  EXPECT_TRUE(Contains(work, placed));
+  EXPECT_TRUE(Intersection(placed, aside).Empty());
+  EXPECT_GT(placed.width, work.Right() - designed.Right());
+  EXPECT_GT(placed.width, designed.left - work.left);
+  SendMessageW(panel.CloseButton(), BM_CLICK, 0, 0);
+  EXPECT_EQ(FrameOf(w.Handle()), designed);
+
+  // Moved by the user while the panel is open, the window stays where it was put.
+  w.OpenLayerPanel();
+  const TScreenRect moved = FrameOf(w.Handle());
+  SetWindowPos(w.Handle(), nullptr, moved.left + 30, moved.top + 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  SendMessageW(panel.CloseButton(), BM_CLICK, 0, 0);
+  EXPECT_EQ(FrameOf(w.Handle()).left, moved.left + 30);
+  EXPECT_EQ(FrameOf(w.Handle()).top, moved.top + 10);
+}
+
 TEST_F(WindowTest, TabMovesThroughThePanelAndItsCloseButtonAndEscapeCloseIt) {
   TfrmZOR& w = Open();
   w.Show(SW_SHOW);
@@ -80,12 +109,13 @@ TEST_F(WindowTest, TabMovesThroughThePanelAndItsCloseButtonAndEscapeCloseIt) {
   EXPECT_EQ(TextOf(panel.CloseButton()), "关闭");
 
   SetFocus(panel.RecognitionBox());
-  const HWND forward[] = {panel.Layers(), panel.Warnings(), panel.CloseButton(), panel.RecognitionBox()};
+  const HWND pictures = panel.PicturePane().Pictures();
+  const HWND forward[] = {panel.Layers(), panel.Warnings(), panel.CloseButton(), pictures, panel.RecognitionBox()};
   for (HWND next : forward) {
     Press(w, VK_TAB);
     EXPECT_EQ(GetFocus(), next);
   }
-  const HWND backward[] = {panel.CloseButton(), panel.Warnings(), panel.Layers(), panel.RecognitionBox()};
+  const HWND backward[] = {pictures, panel.CloseButton(), panel.Warnings(), panel.Layers(), panel.RecognitionBox()};
   for (HWND next : backward) {
     Press(w, VK_TAB, true);
     EXPECT_EQ(GetFocus(), next);

@@ -2,12 +2,13 @@
 
 namespace winapp {
 
-void RegisterClassOnce(HINSTANCE instance, const wchar_t* name, WNDPROC proc, int background) {
+void RegisterClassOnce(HINSTANCE instance, const wchar_t* name, WNDPROC proc, int background, UINT style) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
   if (GetClassInfoExW(instance, name, &wc)) return;
   wc = WNDCLASSEXW{};
   wc.cbSize = sizeof wc;
+  wc.style = style;
   wc.lpfnWndProc = proc;
   wc.hInstance = instance;
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);

@@ -7,9 +7,10 @@
 
 namespace winapp {
 
-// Registers the class name with proc and the system colour background; a later call for the
-// same name finds it registered and does nothing.
-void RegisterClassOnce(HINSTANCE instance, const wchar_t* name, WNDPROC proc, int background);
+// Registers the class name with proc, the system colour background and the class style
+// (CS_DBLCLKS for windows that take double-clicks); a later call for the same name finds it
+// registered and does nothing.
+void RegisterClassOnce(HINSTANCE instance, const wchar_t* name, WNDPROC proc, int background, UINT style = 0);
 
 // The object that created wnd, given as CreateWindowExW's last argument: kept with the window
 // at WM_NCCREATE and read back for every later message. Null for the few messages that come

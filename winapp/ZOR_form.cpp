@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/UiHooks.h"
 #include "core/PanelPlacement.h"
+#include "core/PanelRoom.h"
 #include "core/WindowDesign.h"
 #include "core/WindowPlace.h"
 #include "winapp/BusyCursor.h"
@@ -143,6 +144,8 @@ void TfrmZOR::MoveToRememberedPlace() {
 }
 
 TScreenRect TfrmZOR::CurrentPlace() const {
+  // Stepped aside for the open panel, the place it goes back to when the panel closes.
+  if (beforePanel_ && FrameOf(frmZOR_) == beforePanel_->aside) return beforePanel_->place;
   // Minimised or maximised, the place it goes back to.
   WINDOWPLACEMENT placement{};
   placement.length = sizeof placement;
@@ -296,6 +299,26 @@ TScreenRect TfrmZOR::PanelPlace() const {
                     layerPanel_->SmallestFrame());
 }
 
+void TfrmZOR::OpenPanelWithRoom(bool activate) {
+  const TScreenRect frame = FrameOf(frmZOR_);
+  const TPanelLayout layout =
+      LayOutPanel(WorkAreaOf(frmZOR_), frame, Buttons(), layerPanel_->WantedFrame(), layerPanel_->SmallestFrame());
+  if (layout.window != frame && !IsIconic(frmZOR_) && !IsZoomed(frmZOR_)) {
+    beforePanel_ = TPlaceBeforePanel{frame, CurrentPlace(), layout.window};
+    SetWindowPos(frmZOR_, nullptr, layout.window.left, layout.window.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  layerPanel_->Open(layout.panel, activate);
+}
+
+void TfrmZOR::PanelClosed() {
+  if (!beforePanel_) return;
+  const TScreenRect to = WindowPlaceOnClosing(beforePanel_->frame, beforePanel_->aside, FrameOf(frmZOR_));
+  beforePanel_.reset();
+  if (!IsIconic(frmZOR_) && !IsZoomed(frmZOR_))
+    SetWindowPos(frmZOR_, nullptr, to.left, to.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void TfrmZOR::KeepPanelClear() {
   if (layerPanel_ == nullptr || !layerPanel_->IsOpen() || IsIconic(frmZOR_)) return;
   if (PanelNeedsPlacing(WorkAreaOf(frmZOR_), Buttons(), FrameOf(layerPanel_->Handle())))
@@ -308,12 +331,15 @@ TLayerPanel& TfrmZOR::OpenLayerPanel(bool activate) {
     events.recognitionSwitched = [this](bool on) { SetRecognitionMode(on); };
     events.activated = [this] { SchedulePreview(); };
     events.makerChosen = [this](std::size_t index) { Guarded([this, index] { ChooseMaker(index); }); };
+    events.closed = [this] { PanelClosed(); };
     layerPanel_ = std::make_unique<TLayerPanel>(frmZOR_, font_.get(), std::move(events));
     layerPanel_->MakerRow().SetChoices(makers_.Choices(), makers_.Index());
   }
   layerPanel_->ShowRecognition(RecognitionMode());
   Guarded([this] { RefreshPreview(); });
-  layerPanel_->Open(PanelPlace(), activate);
+  // Open already, the panel is placed beside the window where it stands now.
+  if (layerPanel_->IsOpen()) layerPanel_->Open(PanelPlace(), activate);
+  else OpenPanelWithRoom(activate);
   return *layerPanel_;
 }
 

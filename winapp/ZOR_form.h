@@ -86,7 +86,8 @@ class TfrmZOR {
   // the window (F2, or the layer box's context menu). Refreshed shortly after the folder or
   // the ticks change, when the window becomes active again and after an Execute.
   void RefreshPreview();
-  // Opens the panel where PlacePanel puts it; activate false leaves the focus where it is.
+  // Opens the panel with the room the screen offers, the window stepping aside for it as
+  // LayOutPanel says (back when the panel closes); activate false leaves the focus where it is.
   TLayerPanel& OpenLayerPanel(bool activate = true);
   // The panel, or null while it has never been opened.
   TLayerPanel* LayerPanel() const { return layerPanel_.get(); }
@@ -128,6 +129,10 @@ class TfrmZOR {
   void MoveToRememberedPlace();
   TScreenRect Buttons() const;  // 执行 and 关闭, in screen coordinates
   TScreenRect PanelPlace() const;
+  // Opens the closed panel as LayOutPanel says, moving the window aside.
+  void OpenPanelWithRoom(bool activate);
+  // The panel was closed: the window goes back to where it stood before it stepped aside.
+  void PanelClosed();
   // The board's pictures and facts in the panel.
   void ShowBoardInPanel(const std::string& folder, const TLayerPreview* preview);
   // Places the open panel anew when the window has brought its buttons under it.
@@ -167,6 +172,12 @@ class TfrmZOR {
   TAccelHandle keys_;
   std::unique_ptr<TLayerTips> layerTips_;
   std::unique_ptr<TLayerPanel> layerPanel_;
+  // Where the window stood before it stepped aside for the open panel (its frame, and its
+  // place as recorded), and its frame aside; nothing while it has not stepped aside.
+  struct TPlaceBeforePanel {
+    TScreenRect frame, place, aside;
+  };
+  std::optional<TPlaceBeforePanel> beforePanel_;
   // The anchored layouts: the window's own controls and those of each group box.
   struct TArea {
     HWND box;  // nullptr for the window's client area
