@@ -22,13 +22,6 @@ constexpr int kSweepStep = 8;
 // The bytes of one cache line of the processors this is built for.
 constexpr int kCacheLine = 64;
 
-// x * y / 255 rounded, for x, y in 0..255, without a division: the product plus half,
-// plus its own high byte, shifted down by 8 is exact over that range.
-inline uint8_t MulDiv255(unsigned x, unsigned y) {
-  const unsigned v = x * y + 128;
-  return static_cast<uint8_t>((v + (v >> 8)) >> 8);
-}
-
 // The painted part of a pixel whose area average of the winding number is `winding`.
 template <Raster::FillRule rule>
 inline float CoverOf(float winding) {
@@ -221,15 +214,24 @@ void Raster::AccumulatePiece(double px0, double py0, double px1, double py1) {
 
 namespace {
 
+// Shapes are composited by adding their coverage (dark) or taking it away (clear), held
+// to 0..255. Two shapes that meet along an edge, as the pieces of a pour do, each cover
+// part of the pixels on it and together all of them: added, those pixels are full, where
+// painting one over the other (a + b - ab) left a faint seam across solid copper.
+inline uint8_t AddCoverage(uint8_t out, unsigned c) {
+  return static_cast<uint8_t>(std::min<unsigned>(out + c, Raster::kFull));
+}
+inline uint8_t TakeCoverage(uint8_t out, unsigned c) { return static_cast<uint8_t>(out > c ? out - c : 0); }
+
 // Composites coverage c (0..255) with the polarity over n pixels: a run inside a shape is one memset.
 void PaintRun(uint8_t* out, int n, unsigned c, Polarity polarity) {
   if (c == 0 || n <= 0) return;
   if (c == Raster::kFull) {
     std::memset(out, polarity == Polarity::Dark ? Raster::kFull : 0, static_cast<size_t>(n));
   } else if (polarity == Polarity::Dark) {
-    for (int i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(out[i] + MulDiv255(Raster::kFull - out[i], c));
+    for (int i = 0; i < n; ++i) out[i] = AddCoverage(out[i], c);
   } else {
-    for (int i = 0; i < n; ++i) out[i] = MulDiv255(out[i], Raster::kFull - c);
+    for (int i = 0; i < n; ++i) out[i] = TakeCoverage(out[i], c);
   }
 }
 
@@ -257,7 +259,6 @@ float SweepCells(float* cell, uint8_t* out, int n, bool roomPast, float sum, Pol
     alignas(16) static constexpr int32_t kLanes[2 * kSweepStep] = {-1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0};
     const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
     const __m128 one = _mm_set1_ps(1.0f), full = _mm_set1_ps(Raster::kFull), half = _mm_set1_ps(0.5f);
-    const __m128i ones16 = _mm_set1_epi16(Raster::kFull), round16 = _mm_set1_epi16(128);
     const __m128i zero = _mm_setzero_si128();
     __m128 carry = _mm_set1_ps(sum);
     // Coverages of four cells; lanes outside `keep` add nothing, stay in the cells and get
@@ -281,14 +282,8 @@ float SweepCells(float* cell, uint8_t* out, int n, bool roomPast, float sum, Pol
       const __m128i hi = coverOf4(cell + i + 4, _mm_loadu_ps(lanes + 4));
       const __m128i c = _mm_packs_epi32(lo, hi);
       const __m128i o = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + i)), zero);
-      __m128i v;
-      if (polarity == Polarity::Dark) {
-        v = _mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(ones16, o), c), round16);
-        v = _mm_add_epi16(o, _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8));
-      } else {
-        v = _mm_add_epi16(_mm_mullo_epi16(o, _mm_sub_epi16(ones16, c)), round16);
-        v = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
-      }
+      // Added or taken away in 16-bit lanes; the pack back to bytes holds them to 0..255.
+      const __m128i v = polarity == Polarity::Dark ? _mm_add_epi16(o, c) : _mm_sub_epi16(o, c);
       _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, zero));
     }
     i = std::min(i, n);
@@ -301,14 +296,13 @@ float SweepCells(float* cell, uint8_t* out, int n, bool roomPast, float sum, Pol
     for (; i < n; ++i) {
       sum += cell[i];
       cell[i] = 0;
-      // Branch-free: MulDiv255 gives 0 for c = 0 and all of 255 - out for c = 255.
-      out[i] = static_cast<uint8_t>(out[i] + MulDiv255(Raster::kFull - out[i], Coverage255<rule>(sum)));
+      out[i] = AddCoverage(out[i], Coverage255<rule>(sum));
     }
   } else {
     for (; i < n; ++i) {
       sum += cell[i];
       cell[i] = 0;
-      out[i] = MulDiv255(out[i], Raster::kFull - Coverage255<rule>(sum));
+      out[i] = TakeCoverage(out[i], Coverage255<rule>(sum));
     }
   }
   return sum;

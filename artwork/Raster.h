@@ -1,7 +1,7 @@
 // An anti-aliased coverage picture of filled shapes: each pixel holds how much of it is
 // painted, 0 (nothing) to 255 (all). Shapes are filled by the non-zero winding rule with
-// exact area coverage at their edges, and composited in order: dark paints over what is
-// there, clear erases it.
+// exact area coverage at their edges, and composited in order: dark adds its coverage to
+// what is there, clear takes its coverage away.
 #pragma once
 
 #include <cstdint>
