@@ -1,5 +1,7 @@
 #include "core/FolderPictures.h"
 
+#include <algorithm>
+
 #include "artwork/ExcellonReader.h"
 #include "artwork/GerberReader.h"
 #include "artwork/LayerPicture.h"
@@ -7,6 +9,8 @@
 #include "layers/Recognise.h"
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
 
 using layers::FunctionKind;
 
@@ -84,8 +88,31 @@ std::vector<uint8_t> FolderBoardPng(const std::string& folder, artwork::BoardSid
   return artwork::RenderBoardPng(read.Layers(), side, widthPixels, colours);
 }
 
+namespace {
+
+// The folder recognised for a layer named by name. A file of that exact name needs only
+// its own kind, which its content alone decides: recognising just it spares reading the
+// head and tail of every other file of the folder, which on a folder of many files costs
+// more than drawing a small layer. Any other name is a layer code, which needs them all.
+TFolderLayerFiles FilesForLayerNamed(const std::string& folder, const std::string& name) {
+  std::vector<platform::DirEntry> listing;
+  try {
+    listing = platform::ListFolder(platform::IncludeTrailingDelimiter(folder));
+  } catch (const Exception&) {
+    // Recognition below finds no files in a folder it cannot list, and says so.
+  }
+  const auto named = std::find_if(listing.begin(), listing.end(),
+                                  [&](const platform::DirEntry& entry) { return entry.name == name; });
+  if (named != listing.end() && named->IsPlainFile()) {
+    return PickFolderLayerFiles(folder, layers::RecogniseFolder(folder, {*named}));
+  }
+  return PickFolderLayerFiles(folder, layers::RecogniseFolder(folder, listing));
+}
+
+}  // namespace
+
 std::vector<uint8_t> FolderLayerPng(const std::string& folder, const std::string& name, double dpi) {
-  const TFolderLayerFiles files = PickFolderLayerFiles(folder, layers::RecogniseFolder(folder));
+  const TFolderLayerFiles files = FilesForLayerNamed(folder, name);
   const layers::RecognisedFile* file = LayerFileNamed(files, name);
   if (!file) throw Exception("文件夹中没有找到图层：" + name);
   return artwork::RenderLayerPng(ReadFolderLayer(files, *file), dpi);
