@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "artwork/BoardPicture.h"
+#include "artwork/BoardSides.h"
 #include "artwork/ExcellonReader.h"
 #include "artwork/GerberReader.h"
 #include "artwork/HoleOutline.h"
@@ -333,6 +334,10 @@ int main(int argc, char** argv) {
     return DrawBoard(layers, BoardSide::Top, 1000).rgb.size() +
            DrawBoard(layers, BoardSide::Bottom, 1000).rgb.size();
   });
+  Time("board both sides at once, 1000 px", reps, [&] {
+    const BoardSidePictures both = DrawBothSides(layers, 1000);
+    return both.top.rgb.size() + both.bottom.rgb.size();
+  });
   Time("board top + bottom, 1000 px, PNG", reps, [&] {
     return RenderBoardPng(layers, BoardSide::Top, 1000).size() +
            RenderBoardPng(layers, BoardSide::Bottom, 1000).size();
@@ -347,6 +352,10 @@ int main(int argc, char** argv) {
     Time("folder: top + bottom, 1000 px, pictures", reps, [&] {
       return DrawBoard(board.layers, BoardSide::Top, 1000).rgb.size() +
              DrawBoard(board.layers, BoardSide::Bottom, 1000).rgb.size();
+    });
+    Time("folder: both sides at once, 1000 px", reps, [&] {
+      const BoardSidePictures both = DrawBothSides(board.layers, 1000);
+      return both.top.rgb.size() + both.bottom.rgb.size();
     });
   }
   return 0;
