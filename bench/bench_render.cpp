@@ -8,7 +8,8 @@
 //
 // --folder also times both board pictures of a real board folder: as tavelo-cli --render
 // makes them (recognition, reading every layer and drill file, drawing, PNG, once for each
-// side), and drawn from layers read once, as a window shows them.
+// side), read once and both drawn as a window asks for them, and drawn from layers read
+// once.
 //
 // --gerber writes the top copper layer as a Gerber file of the same geometry, so that
 // other programs can be timed on it, e.g.
@@ -30,6 +31,7 @@
 #include "artwork/HoleOutline.h"
 #include "artwork/LayerPicture.h"
 #include "core/FolderPictures.h"
+#include "core/FolderPixels.h"
 #include "layers/Recognise.h"
 #include "platform/FileStream.h"
 #include "platform/Paths.h"
@@ -346,6 +348,11 @@ int main(int argc, char** argv) {
     Time("folder: read, top + bottom, 1000 px, PNG", reps, [&] {
       return FolderBoardPng(folder, BoardSide::Top, 1000).size() +
              FolderBoardPng(folder, BoardSide::Bottom, 1000).size();
+    });
+    Time("folder: read, both sides, as a window", reps, [&] {
+      const TBoardSides sides =
+          DrawBoardSides(PickFolderLayerFiles(folder, layers::RecogniseFolder(folder)), {1000, 1'000'000});
+      return sides.top.rgb.size() + sides.bottom.rgb.size();
     });
     Time("folder: read once", reps, [&] { return ReadFolderBoard(folder).read.size(); });
     const FolderBoard board = ReadFolderBoard(folder);
