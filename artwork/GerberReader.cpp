@@ -1,5 +1,6 @@
 #include "artwork/GerberReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -31,6 +32,9 @@ constexpr long kMaxRepeats = 1000000;
 // Single-quadrant arcs turn at most a quarter; this much more allows for rounded coordinates.
 constexpr double kQuadrantSlack = 1e-6;
 
+// The most shapes (and centre lines) room is made for before reading: 72 MB of shapes.
+constexpr size_t kListsReservedAtMost = size_t{1} << 20;
+
 // D codes of the operations and G codes of the modes.
 enum Operation { kDraw = 1, kMove = 2, kFlash = 3 };
 enum Interpolation { kLinear, kClockwise, kCounterClockwise };
@@ -43,7 +47,17 @@ struct Sink {
   Kind kind = Kind::Image;
   std::vector<Shape> shapes;
   std::vector<Stroke> strokes;
-  std::vector<Box> frames;  // gerbv's box of each dark object
+  std::vector<Box> frames;  // gerbv's box of each dark object of a step and repeat or block
+  // The image's frames are only ever joined into one box: joined as they come, with no list
+  // of every dark object's box to grow, copy and fault in.
+  Box frame;
+  void AddFrame(const Box& box) {
+    if (kind == Kind::Image) {
+      frame.Add(box);
+    } else {
+      frames.push_back(box);
+    }
+  }
   int blockNumber = 0;
   long repeatX = 1, repeatY = 1;
   double stepX = 0, stepY = 0;
@@ -181,6 +195,12 @@ double ParseDecimal(std::string_view text) {
 // ---- the whole file --------------------------------------------------------------------------
 
 Artwork GerberInterpreter::Read(std::string_view bytes) {
+  // Room for a shape and a centre line a command (each ends in '*'), up to a bound: the
+  // lists of a large file are not copied over and over as they double, nor their pages
+  // faulted in twice. Room not used is never touched.
+  const size_t commands = std::min<size_t>(std::count(bytes.begin(), bytes.end(), '*'), kListsReservedAtMost);
+  sinks_.front().shapes.reserve(commands);
+  sinks_.front().strokes.reserve(commands);
   GerberScanner scanner(bytes);
   GerberCommand command;
   for (;;) {
@@ -221,7 +241,7 @@ void GerberInterpreter::Finish() {
   }
   artwork_.shapes = std::move(sinks_.back().shapes);
   artwork_.strokes = std::move(sinks_.back().strokes);
-  for (const Box& b : sinks_.back().frames) artwork_.frame.Add(b);
+  artwork_.frame.Add(sinks_.back().frame);
   image_.Apply(artwork_);
   for (const Shape& s : artwork_.shapes) {
     if (s.polarity == Polarity::Dark) artwork_.extent.Add(ShapeBox(s));
@@ -376,7 +396,7 @@ void GerberInterpreter::OpenOrCloseRepeat(std::string_view body) {
           shift.Apply(into.strokes.back().path);
         }
         for (const Box& b : done.frames) {
-          into.frames.push_back({b.minX + shift.tx, b.minY + shift.ty, b.maxX + shift.tx, b.maxY + shift.ty, false});
+          into.AddFrame({b.minX + shift.tx, b.minY + shift.ty, b.maxX + shift.tx, b.maxY + shift.ty, false});
         }
       }
     }
@@ -716,14 +736,15 @@ void GerberInterpreter::CheckRange(const Box& box) const {
 
 void GerberInterpreter::AddFrame(const Box& box) {
   budget_.Charge(sizeof(Box));
-  sinks_.back().frames.push_back(box);
+  sinks_.back().AddFrame(box);
 }
 
 void GerberInterpreter::Emit(Shape shape, Polarity polarity, std::optional<Box> frame) {
   if (shape.Empty()) return;
-  if (polarity == Polarity::Dark) AddFrame(frame ? *frame : ShapeBox(shape));
+  const Box box = ShapeBox(shape);  // once: an arc's box takes arc tangents and sines
+  if (polarity == Polarity::Dark) AddFrame(frame ? *frame : box);
   shape.polarity = polarity;
-  CheckRange(ShapeBox(shape));
+  CheckRange(box);
   budget_.Charge(GeometryBytes(shape));
   sinks_.back().shapes.push_back(std::move(shape));
 }
