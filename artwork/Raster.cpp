@@ -79,6 +79,9 @@ void Raster::Fill(const Shape& shape, const PixelTransform& t, FillRule rule) {
   boxX_ = std::max(0, static_cast<int>(std::floor(minX)));
   boxY_ = std::max(0, static_cast<int>(std::floor(minY)));
   boxWidth_ = std::min(width_, static_cast<int>(std::ceil(maxX))) - boxX_;
+  // A box that is the shape's own, not cut by the picture's left or right side: every edge
+  // lies within its columns.
+  edgesWithinColumns_ = minX >= 0 && maxX <= width_;
   boxHeight_ = std::min(height_, static_cast<int>(std::ceil(maxY))) - boxY_;
   if (boxWidth_ <= 0 || boxHeight_ <= 0) return;
   const size_t cellCount = static_cast<size_t>(boxWidth_ + 2) * boxHeight_;
@@ -134,6 +137,13 @@ void Raster::AccumulateLine(PixelPoint a, PixelPoint b) {
   // keeps its slope (clamping the ends of an uncut edge would bend it).
   const double ax = a.x - boxX_, ay = a.y - boxY_, bx = b.x - boxX_, by = b.y - boxY_;
   if (ay == by) return;  // a level edge covers nothing
+  if (edgesWithinColumns_) {
+    // No cuts: the one piece, with the same ends the general case gives it (at t = 0 and
+    // 1). Most shapes lie inside the picture; this spares each of their many short edges
+    // the search for crossings.
+    AccumulatePiece(ax, ay, ax + (bx - ax), ay + (by - ay));
+    return;
+  }
   double cuts[4] = {0, 1, 1, 1};
   int count = 1;
   for (const double side : {0.0, double(boxWidth_)}) {
