@@ -58,6 +58,14 @@ struct Sink {
       frames.push_back(box);
     }
   }
+  // The boxes of the image's dark shapes, joined as the shapes come with the box each was
+  // range-checked with: the extent, unless the image parameters move the picture or turn
+  // its polarity, without working out every shape's box a second time.
+  Box darkExtent;
+  void AddShape(Shape shape, const Box& box) {
+    if (kind == Kind::Image && shape.polarity == Polarity::Dark) darkExtent.Add(box);
+    shapes.push_back(std::move(shape));
+  }
   int blockNumber = 0;
   long repeatX = 1, repeatY = 1;
   double stepX = 0, stepY = 0;
@@ -242,9 +250,13 @@ void GerberInterpreter::Finish() {
   artwork_.shapes = std::move(sinks_.back().shapes);
   artwork_.strokes = std::move(sinks_.back().strokes);
   artwork_.frame.Add(sinks_.back().frame);
-  image_.Apply(artwork_);
-  for (const Shape& s : artwork_.shapes) {
-    if (s.polarity == Polarity::Dark) artwork_.extent.Add(ShapeBox(s));
+  if (image_.LeavesAsIs()) {
+    artwork_.extent.Add(sinks_.back().darkExtent);
+  } else {
+    image_.Apply(artwork_);
+    for (const Shape& s : artwork_.shapes) {
+      if (s.polarity == Polarity::Dark) artwork_.extent.Add(ShapeBox(s));
+    }
   }
   for (const Stroke& s : artwork_.strokes) artwork_.extent.Add(PathBox(s.path));
 }
@@ -388,8 +400,10 @@ void GerberInterpreter::OpenOrCloseRepeat(std::string_view body) {
       for (long ix = 0; ix < done.repeatX; ++ix) {
         const PlaneTransform shift = PlaneTransform::Shift({ix * done.stepX, iy * done.stepY});
         for (const Shape& s : done.shapes) {
-          into.shapes.push_back(s);
-          shift.Apply(into.shapes.back());
+          Shape copy = s;
+          shift.Apply(copy);
+          const Box box = into.kind == Sink::Kind::Image ? ShapeBox(copy) : Box{};
+          into.AddShape(std::move(copy), box);
         }
         for (const Stroke& s : done.strokes) {
           into.strokes.push_back(s);
@@ -712,8 +726,9 @@ void GerberInterpreter::Place(const Aperture& aperture, Point at) {
     Shape placed = s;
     placement.Apply(placed);
     placed.polarity = s.polarity == Polarity::Dark ? polarity_ : Opposite(polarity_);
-    CheckRange(ShapeBox(placed));
-    sink.shapes.push_back(std::move(placed));
+    const Box box = ShapeBox(placed);
+    CheckRange(box);
+    sink.AddShape(std::move(placed), box);
   }
   if (polarity_ != Polarity::Dark) return;
   const double scale = std::sqrt(std::fabs(placement.a * placement.d - placement.b * placement.c));
@@ -746,7 +761,7 @@ void GerberInterpreter::Emit(Shape shape, Polarity polarity, std::optional<Box> 
   shape.polarity = polarity;
   CheckRange(box);
   budget_.Charge(GeometryBytes(shape));
-  sinks_.back().shapes.push_back(std::move(shape));
+  sinks_.back().AddShape(std::move(shape), box);
 }
 
 void GerberInterpreter::EmitStroke(Point from, const Segment& segment, double width) {
