@@ -107,20 +107,22 @@ void Raster::Fill(const Shape& shape, const PixelTransform& t, FillRule rule) {
 }
 
 // Marks cells first..last of a row as written.
+// Cells are never left of the row (at least 0): as unsigned, the divisions and remainders
+// by the word's bits are shifts and masks, without the corrections for negative numbers.
 inline void Raster::Touch(uint64_t* row, int first, int last) {
-  int word = first / kBitsPerWord;
-  const int lastWord = last / kBitsPerWord;
-  uint64_t mask = ~uint64_t{0} << (first % kBitsPerWord);
+  unsigned word = static_cast<unsigned>(first) / kBitsPerWord;
+  const unsigned lastWord = static_cast<unsigned>(last) / kBitsPerWord;
+  uint64_t mask = ~uint64_t{0} << (static_cast<unsigned>(first) % kBitsPerWord);
   for (; word < lastWord; ++word) {
     row[word] |= mask;
     mask = ~uint64_t{0};
   }
-  row[word] |= mask & (~uint64_t{0} >> (kBitsPerWord - 1 - last % kBitsPerWord));
+  row[word] |= mask & (~uint64_t{0} >> (kBitsPerWord - 1 - static_cast<unsigned>(last) % kBitsPerWord));
 }
 
 // Marks cells i and i + 1: what an edge within one column writes, by far the most common.
 inline void Raster::TouchPair(uint64_t* row, int i) {
-  const int word = i / kBitsPerWord, bit = i % kBitsPerWord;
+  const unsigned word = static_cast<unsigned>(i) / kBitsPerWord, bit = static_cast<unsigned>(i) % kBitsPerWord;
   row[word] |= uint64_t{3} << bit;
   if (bit == kBitsPerWord - 1) row[word + 1] |= 1;
 }
