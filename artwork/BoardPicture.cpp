@@ -48,16 +48,25 @@ std::optional<Raster> DrawLayer(const Artwork* layer, int width, int height,
   return raster;
 }
 
-// a * (255 - t) + b * t, over 255 and rounded: one channel of a blend by coverage t.
-inline uint8_t Blend(uint8_t a, uint8_t b, unsigned t) {
-  // The sum stays under 2^16, where adding the high byte and shifting by 8 divides by 255
-  // with rounding, without a division.
-  const unsigned v = a * (Raster::kFull - t) + b * t + 128;
-  return static_cast<uint8_t>((v + (v >> 8)) >> 8);
+// A colour's three channels in the low bytes of three 16-bit lanes of one word, so that a
+// blend of all three costs the two multiplications of one channel.
+using PackedRgb = uint64_t;
+constexpr PackedRgb kLaneLowBytes = 0x0000'00FF'00FF'00FFull;
+constexpr PackedRgb kLaneHalves = 0x0000'0080'0080'0080ull;  // 128 in each lane
+
+constexpr PackedRgb Pack(Rgb c) { return PackedRgb{c.r} | PackedRgb{c.g} << 16 | PackedRgb{c.b} << 32; }
+
+constexpr Rgb Unpack(PackedRgb c) {
+  return {static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 32)};
 }
 
-inline Rgb Blend(Rgb a, Rgb b, unsigned t) {
-  return {Blend(a.r, b.r, t), Blend(a.g, b.g, t), Blend(a.b, b.b, t)};
+// a * (255 - t) + b * t, over 255 and rounded, in each channel: a blend by coverage t.
+// Each lane's sum stays under 2^16, so no lane carries into the next; there, adding the
+// lane's high byte and shifting by 8 divides by 255 with rounding, without a division
+// (the masks keep each lane's own byte after the shifts).
+inline PackedRgb Blend(PackedRgb a, PackedRgb b, unsigned t) {
+  const PackedRgb v = a * (Raster::kFull - t) + b * t + kLaneHalves;
+  return ((v + ((v >> 8) & kLaneLowBytes)) >> 8) & kLaneLowBytes;
 }
 
 struct Coverages {
@@ -68,17 +77,29 @@ struct Coverages {
   const Raster& holes;
 };
 
+// The colour under the mask and the colour in its openings for each copper coverage,
+// worked out once a picture: a table look-up instead of two of the six blends of each
+// pixel at an edge, where the picture spends most of its compositing time.
+struct CopperShades {
+  PackedRgb underMask[Raster::kFull + 1], bare[Raster::kFull + 1];
+  explicit CopperShades(const BoardColours& colours) {
+    for (unsigned copper = 0; copper <= Raster::kFull; ++copper) {
+      underMask[copper] = Blend(Pack(colours.maskOnSubstrate), Pack(colours.maskOnCopper), copper);
+      bare[copper] = Blend(Pack(colours.substrate), Pack(colours.finish), copper);
+    }
+  }
+};
+
 // One pixel's colour, layered from the bottom up: copper under the mask or the finish in
 // its openings, silk over both, the board over the background, the holes through it all.
 // Makers print no ink where the mask is open (it would land on the pads): with a mask
 // layer, silk shows only where the mask covers.
-Rgb PixelColour(const BoardColours& colours, unsigned board, unsigned copper, unsigned open,
-                unsigned silk, unsigned hole, bool silkOnMaskOnly) {
-  const Rgb underMask = Blend(colours.maskOnSubstrate, colours.maskOnCopper, copper);
-  const Rgb bare = Blend(colours.substrate, colours.finish, copper);
+Rgb PixelColour(const BoardColours& colours, const CopperShades& shades, unsigned board, unsigned copper,
+                unsigned open, unsigned silk, unsigned hole, bool silkOnMaskOnly) {
   const unsigned ink = silkOnMaskOnly ? (silk * (Raster::kFull - open) + Raster::kFull / 2) / Raster::kFull : silk;
-  const Rgb top = Blend(Blend(underMask, bare, open), colours.silk, ink);
-  return Blend(Blend(colours.background, top, board), colours.background, hole);
+  const PackedRgb top = Blend(Blend(shades.underMask[copper], shades.bare[copper], open), Pack(colours.silk), ink);
+  const PackedRgb background = Pack(colours.background);
+  return Unpack(Blend(Blend(background, top, board), background, hole));
 }
 
 // Each coverage wholly on or off: one bit each in this order indexes the colours of
@@ -87,10 +108,11 @@ enum CoverBit : unsigned { kBoardBit = 1, kCopperBit = 2, kOpenBit = 4, kSilkBit
 constexpr unsigned kCoverCombinations = 32;
 
 void Compose(const Coverages& c, const BoardColours& colours, RgbPicture& picture) {
+  const CopperShades shades(colours);
   Rgb solid[kCoverCombinations];
   for (unsigned k = 0; k < kCoverCombinations; ++k) {
     auto full = [k](unsigned bit) { return k & bit ? Raster::kFull : 0u; };
-    solid[k] = PixelColour(colours, full(kBoardBit), full(kCopperBit), full(kOpenBit),
+    solid[k] = PixelColour(colours, shades, full(kBoardBit), full(kCopperBit), full(kOpenBit),
                            full(kSilkBit), full(kHoleBit), c.maskOpen != nullptr);
   }
   // A missing layer reads as a row of zeros (an absent mask as all open).
@@ -112,7 +134,7 @@ void Compose(const Coverages& c, const BoardColours& colours, RgbPicture& pictur
         colour = solid[(b & kBoardBit) | (cu & kCopperBit) | (o & kOpenBit) | (s & kSilkBit) |
                        (h & kHoleBit)];
       } else {
-        colour = PixelColour(colours, b, cu, o, s, h, c.maskOpen != nullptr);
+        colour = PixelColour(colours, shades, b, cu, o, s, h, c.maskOpen != nullptr);
       }
       out[0] = colour.r;
       out[1] = colour.g;

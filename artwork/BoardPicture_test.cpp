@@ -1,6 +1,7 @@
 // The focus of this file is the board picture: which colour each part of a small board
 // takes on either side, the outline's loops bounding the substrate, and the PNG it makes.
 #include "artwork/BoardPicture.h"
+#include "artwork/BoardSides.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "artwork/OutlineLoops.h"
 #include "artwork/PixelTransform.h"
 #include "artwork/Raster.h"
+#include "platform/Exception.h"
 #include "platform/testing/PythonPng.h"
 
 namespace artwork {
@@ -130,6 +132,27 @@ TEST(BoardPicture, EdgesBlendWithTheBackground) {
   EXPECT_EQ(inside, c.maskOnSubstrate);
   EXPECT_NE(edge, inside);
   EXPECT_NE(edge, c.background);
+}
+
+TEST(BoardPicture, BothSidesAtOnceAreEachSideDrawnAlone) {
+  const SmallBoard b;
+  const BoardColours c = ColoursOf(MaskColour::Black, Finish::Hasl);
+  // An odd width, so that edges blend and any difference of drawing shows.
+  const BoardSidePictures both = DrawBothSides(b.layers, 205, c);
+  const RgbPicture top = DrawBoard(b.layers, BoardSide::Top, 205, c);
+  const RgbPicture bottom = DrawBoard(b.layers, BoardSide::Bottom, 205, c);
+  EXPECT_EQ(both.top.height, top.height);
+  EXPECT_TRUE(both.top.rgb == top.rgb);
+  EXPECT_EQ(both.bottom.height, bottom.height);
+  EXPECT_TRUE(both.bottom.rgb == bottom.rgb);
+  EXPECT_FALSE(top.rgb == bottom.rgb);
+}
+
+TEST(BoardPicture, BothSidesAtOnceRaiseWhatASideRaises) {
+  const SmallBoard b;
+  // 20 x 10 mm at this width is far more pixels than a picture may have: both sides fail,
+  // and the side on the other thread is waited for before the exception leaves.
+  EXPECT_THROW(DrawBothSides(b.layers, 200'000), Exception);
 }
 
 TEST(BoardPicture, WithoutOutlineTheCopperBoxIsTheBoard) {

@@ -33,6 +33,9 @@ constexpr long kMaxRepeats = 1000000;
 // Single-quadrant arcs turn at most a quarter; this much more allows for rounded coordinates.
 constexpr double kQuadrantSlack = 1e-6;
 
+// The most shapes (and centre lines) room is made for before reading: 72 MB of shapes.
+constexpr size_t kListsReservedAtMost = size_t{1} << 20;
+
 // D codes of the operations and G codes of the modes.
 enum Operation { kDraw = 1, kMove = 2, kFlash = 3 };
 enum Interpolation { kLinear, kClockwise, kCounterClockwise };
@@ -45,7 +48,25 @@ struct Sink {
   Kind kind = Kind::Image;
   std::vector<Shape> shapes;
   std::vector<Stroke> strokes;
-  std::vector<Box> frames;  // gerbv's box of each dark object
+  std::vector<Box> frames;  // gerbv's box of each dark object of a step and repeat or block
+  // The image's frames are only ever joined into one box: joined as they come, with no list
+  // of every dark object's box to grow, copy and fault in.
+  Box frame;
+  void AddFrame(const Box& box) {
+    if (kind == Kind::Image) {
+      frame.Add(box);
+    } else {
+      frames.push_back(box);
+    }
+  }
+  // The boxes of the image's dark shapes, joined as the shapes come with the box each was
+  // range-checked with: the extent, unless the image parameters move the picture or turn
+  // its polarity, without working out every shape's box a second time.
+  Box darkExtent;
+  void AddShape(Shape shape, const Box& box) {
+    if (kind == Kind::Image && shape.polarity == Polarity::Dark) darkExtent.Add(box);
+    shapes.push_back(std::move(shape));
+  }
   int blockNumber = 0;
   long repeatX = 1, repeatY = 1;
   double stepX = 0, stepY = 0;
@@ -188,6 +209,12 @@ double ParseDecimal(std::string_view text) {
 // ---- the whole file --------------------------------------------------------------------------
 
 Artwork GerberInterpreter::Read(std::string_view bytes, const std::stop_token& stop) {
+  // Room for a shape and a centre line a command (each ends in '*'), up to a bound: the
+  // lists of a large file are not copied over and over as they double, nor their pages
+  // faulted in twice. Room not used is never touched.
+  const size_t commands = std::min<size_t>(std::count(bytes.begin(), bytes.end(), '*'), kListsReservedAtMost);
+  sinks_.front().shapes.reserve(commands);
+  sinks_.front().strokes.reserve(commands);
   GerberScanner scanner(bytes);
   GerberCommand command;
   for (unsigned count = 0;; ++count) {
@@ -229,10 +256,14 @@ void GerberInterpreter::Finish() {
   }
   artwork_.shapes = std::move(sinks_.back().shapes);
   artwork_.strokes = std::move(sinks_.back().strokes);
-  for (const Box& b : sinks_.back().frames) artwork_.frame.Add(b);
-  image_.Apply(artwork_);
-  for (const Shape& s : artwork_.shapes) {
-    if (s.polarity == Polarity::Dark) artwork_.extent.Add(ShapeBox(s));
+  artwork_.frame.Add(sinks_.back().frame);
+  if (image_.LeavesAsIs()) {
+    artwork_.extent.Add(sinks_.back().darkExtent);
+  } else {
+    image_.Apply(artwork_);
+    for (const Shape& s : artwork_.shapes) {
+      if (s.polarity == Polarity::Dark) artwork_.extent.Add(ShapeBox(s));
+    }
   }
   for (const Stroke& s : artwork_.strokes) artwork_.extent.Add(PathBox(s.path));
 }
@@ -380,15 +411,17 @@ void GerberInterpreter::OpenOrCloseRepeat(std::string_view body) {
       for (long ix = 0; ix < done.repeatX; ++ix) {
         const PlaneTransform shift = PlaneTransform::Shift({ix * done.stepX, iy * done.stepY});
         for (const Shape& s : done.shapes) {
-          into.shapes.push_back(s);
-          shift.Apply(into.shapes.back());
+          Shape copy = s;
+          shift.Apply(copy);
+          const Box box = into.kind == Sink::Kind::Image ? ShapeBox(copy) : Box{};
+          into.AddShape(std::move(copy), box);
         }
         for (const Stroke& s : done.strokes) {
           into.strokes.push_back(s);
           shift.Apply(into.strokes.back().path);
         }
         for (const Box& b : done.frames) {
-          into.frames.push_back({b.minX + shift.tx, b.minY + shift.ty, b.maxX + shift.tx, b.maxY + shift.ty, false});
+          into.AddFrame({b.minX + shift.tx, b.minY + shift.ty, b.maxX + shift.tx, b.maxY + shift.ty, false});
         }
       }
     }
@@ -710,8 +743,9 @@ void GerberInterpreter::Place(const Aperture& aperture, Point at) {
     Shape placed = s;
     placement.Apply(placed);
     placed.polarity = s.polarity == Polarity::Dark ? polarity_ : Opposite(polarity_);
-    CheckRange(ShapeBox(placed));
-    sink.shapes.push_back(std::move(placed));
+    const Box box = ShapeBox(placed);
+    CheckRange(box);
+    sink.AddShape(std::move(placed), box);
   }
   if (polarity_ != Polarity::Dark) return;
   const double scale = std::sqrt(std::fabs(placement.a * placement.d - placement.b * placement.c));
@@ -734,16 +768,17 @@ void GerberInterpreter::CheckRange(const Box& box) const {
 
 void GerberInterpreter::AddFrame(const Box& box) {
   budget_.Charge(sizeof(Box));
-  sinks_.back().frames.push_back(box);
+  sinks_.back().AddFrame(box);
 }
 
 void GerberInterpreter::Emit(Shape shape, Polarity polarity, std::optional<Box> frame) {
   if (shape.Empty()) return;
-  if (polarity == Polarity::Dark) AddFrame(frame ? *frame : ShapeBox(shape));
+  const Box box = ShapeBox(shape);  // once: an arc's box takes arc tangents and sines
+  if (polarity == Polarity::Dark) AddFrame(frame ? *frame : box);
   shape.polarity = polarity;
-  CheckRange(ShapeBox(shape));
+  CheckRange(box);
   budget_.Charge(GeometryBytes(shape));
-  sinks_.back().shapes.push_back(std::move(shape));
+  sinks_.back().AddShape(std::move(shape), box);
 }
 
 void GerberInterpreter::EmitStroke(Point from, const Segment& segment, double width) {

@@ -83,6 +83,8 @@ PlaneTransform ImageParameters::Transform() const {
       .After(swap);
 }
 
+bool ImageParameters::LeavesAsIs() const { return !negative_ && Transform().IsIdentity(); }
+
 void ImageParameters::Apply(Artwork& artwork) const {
   const PlaneTransform t = Transform();
   if (!t.IsIdentity()) {

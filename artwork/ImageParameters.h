@@ -23,6 +23,8 @@ class ImageParameters {
   // Moves the picture as the commands said; a negative image becomes a dark box over the
   // picture's extent with every shape's polarity turned.
   void Apply(Artwork& artwork) const;
+  // Apply would change nothing: no move, turn, scale, mirror or swap, not negative.
+  bool LeavesAsIs() const;
 
  private:
   PlaneTransform Transform() const;

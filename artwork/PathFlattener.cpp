@@ -23,44 +23,41 @@ double Sweep(Point from, const Segment& arc) {
   return d;
 }
 
-// The number of chords for an arc of radius r pixels sweeping |sweep|: each chord's
-// sagitta r(1 - cos(step/2)) stays within the tolerance.
-int ChordCount(double radius, double sweep) {
+// The widest turn of a chord of an arc of radius r pixels: its sagitta r(1 - cos(step/2))
+// stays within the tolerance.
+double ChordStep(double radius) {
   constexpr double kQuarter = std::numbers::pi / 2;
-  double step = kQuarter;
-  if (radius > PathFlattener::kChordTolerance) {
-    step = std::min(kQuarter, 2 * std::acos(1 - PathFlattener::kChordTolerance / radius));
-  }
-  return std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / step)));
+  if (!(radius > PathFlattener::kChordTolerance)) return kQuarter;
+  return std::min(kQuarter, 2 * std::acos(1 - PathFlattener::kChordTolerance / radius));
 }
 
 }  // namespace
 
-void PathFlattener::Add(PixelPoint p) {
-  if (points_.empty()) {
-    minX_ = maxX_ = p.x;
-    minY_ = maxY_ = p.y;
-  } else {
-    minX_ = std::min(minX_, p.x);
-    maxX_ = std::max(maxX_, p.x);
-    minY_ = std::min(minY_, p.y);
-    maxY_ = std::max(maxY_, p.y);
+const PathFlattener::ArcSteps& PathFlattener::StepsOf(double radius, double sweep) {
+  if (radius != steps_.radius || sweep != steps_.sweep) {
+    steps_.radius = radius;
+    steps_.sweep = sweep;
+    steps_.n = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / ChordStep(radius))));
+    const double step = sweep / steps_.n;
+    // Inner vertices sit a little outside the circle, so that each chord cuts off as much
+    // area outside the arc as it leaves inside: the polygon's area is the circle's.
+    steps_.outward = steps_.n > 1 ? std::sqrt(step / std::sin(step)) : 1;
+    steps_.cos = std::cos(step);
+    steps_.sin = std::sin(step);
   }
-  points_.push_back(p);
+  return steps_;
 }
 
 void PathFlattener::AddArc(Point from, const Segment& arc, const PixelTransform& t) {
   const double sweep = Sweep(from, arc);
   const double r0 = std::hypot(from.x - arc.centre.x, from.y - arc.centre.y);
   const double r1 = std::hypot(arc.to.x - arc.centre.x, arc.to.y - arc.centre.y);
-  const int n = ChordCount(std::max(r0, r1) * t.scale, sweep);
-  const double step = sweep / n;
-  // Inner vertices sit a little outside the circle, so that each chord cuts off as much
-  // area outside the arc as it leaves inside: the polygon's area is the circle's.
-  const double outward = n > 1 ? std::sqrt(step / std::sin(step)) : 1;
+  const ArcSteps& steps = StepsOf(std::max(r0, r1) * t.scale, sweep);
+  const int n = steps.n;
+  const double outward = steps.outward;
   // The direction of each vertex follows by one rotation per chord instead of a sine and
   // a cosine each.
-  const double cs = std::cos(step), sn = std::sin(step);
+  const double cs = steps.cos, sn = steps.sin;
   double ux = r0 > 0 ? (from.x - arc.centre.x) / r0 : 1;
   double uy = r0 > 0 ? (from.y - arc.centre.y) / r0 : 0;
   for (int i = 1; i < n; ++i) {
@@ -69,19 +66,19 @@ void PathFlattener::AddArc(Point from, const Segment& arc, const PixelTransform&
     ux = nx;
     // A spiral when the end radius differs from the start's (rounding in the file).
     const double r = (r0 + (r1 - r0) * i / n) * outward;
-    Add(t.Map({arc.centre.x + ux * r, arc.centre.y + uy * r}));
+    points_.push_back(t.Map({arc.centre.x + ux * r, arc.centre.y + uy * r}));
   }
-  Add(t.Map(arc.to));
+  points_.push_back(t.Map(arc.to));
 }
 
 void PathFlattener::AddPath(const Path& path, const PixelTransform& t) {
-  Add(t.Map(path.start));
+  points_.push_back(t.Map(path.start));
   Point at = path.start;
   for (const Segment& s : path.segments) {
     if (s.arc) {
       AddArc(at, s, t);
     } else {
-      Add(t.Map(s.to));
+      points_.push_back(t.Map(s.to));
     }
     at = s.to;
   }
@@ -96,6 +93,17 @@ void PathFlattener::Flatten(const Shape& shape, const PixelTransform& t) {
     AddPath(roundContour_, t);
   }
   for (const Path& path : shape.contours) AddPath(path, t);
+  // The bounds in one pass once every point is there, rather than four comparisons in each
+  // addition, which kept it from being inlined into the loops that add.
+  if (points_.empty()) return;
+  minX_ = maxX_ = points_.front().x;
+  minY_ = maxY_ = points_.front().y;
+  for (const PixelPoint& p : points_) {
+    minX_ = std::min(minX_, p.x);
+    maxX_ = std::max(maxX_, p.x);
+    minY_ = std::min(minY_, p.y);
+    maxY_ = std::max(maxY_, p.y);
+  }
 }
 
 }  // namespace artwork

@@ -34,11 +34,22 @@ class PathFlattener {
  private:
   void AddPath(const Path& path, const PixelTransform& t);
   void AddArc(Point from, const Segment& arc, const PixelTransform& t);
-  void Add(PixelPoint p);
+
+  // How an arc of a radius (in pixels) and sweep is cut into chords: their count, how far
+  // out the inner vertices sit, the rotation from one to the next. Kept for the last radius
+  // and sweep: the arcs of one aperture's flashes and draws repeat them, and the arc cosine,
+  // sine and cosine they take are among the dearest parts of flattening.
+  struct ArcSteps {
+    double radius = -1, sweep = 0;
+    int n = 0;
+    double outward = 1, cos = 1, sin = 0;
+  };
+  const ArcSteps& StepsOf(double radius, double sweep);
 
   std::vector<PixelPoint> points_;
   std::vector<size_t> starts_{0};
   Path roundContour_;  // a round draw's outline, its room kept from shape to shape
+  ArcSteps steps_;
   double minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
 };
 

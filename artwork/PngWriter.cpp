@@ -40,9 +40,13 @@ std::vector<uint8_t> HeaderData(int width, int height, png::ColourType type) {
   return ihdr;
 }
 
-// Every row filtered Up: the difference from the row above is zero wherever the picture
-// repeats down its columns, which for board artwork (pads, tracks, flat fills) is nearly
-// everywhere, and costs one subtraction a byte instead of trying each filter per row.
+// Every row unfiltered (filter None), each behind its filter byte. Board artwork is runs of
+// equal bytes (flat fills, and anti-aliased edges a pixel or two wide between them), which
+// Deflate matches a byte or a pixel back as they are; filtering each row Up turned the
+// sloping edges into scattered differences, which made the data larger and slower to
+// compress. Measured: the 80 one-layer pictures of the gerbv examples at 300 dpi 8% smaller
+// in all (18 of them larger, by up to 40%), the 40 of files over 20 KB drawn with up to 3%
+// fewer instructions (6 with up to 1% more); two KiCad board pictures 16 and 20% smaller.
 std::unique_ptr<uint8_t[]> FilteredRows(int width, int height, int bytesPerPixel,
                                         const uint8_t* pixels) {
   const size_t rowBytes = static_cast<size_t>(width) * bytesPerPixel;
@@ -51,15 +55,8 @@ std::unique_ptr<uint8_t[]> FilteredRows(int width, int height, int bytesPerPixel
   std::unique_ptr<uint8_t[]> out = std::make_unique_for_overwrite<uint8_t[]>(size);
   uint8_t* dst = out.get();
   for (int y = 0; y < height; ++y) {
-    const uint8_t* row = pixels + rowBytes * y;
-    if (y == 0) {
-      *dst++ = png::kFilterNone;
-      std::memcpy(dst, row, rowBytes);
-    } else {
-      *dst++ = png::kFilterUp;
-      const uint8_t* above = row - rowBytes;
-      for (size_t i = 0; i < rowBytes; ++i) dst[i] = static_cast<uint8_t>(row[i] - above[i]);
-    }
+    *dst++ = png::kFilterNone;
+    std::memcpy(dst, pixels + rowBytes * y, rowBytes);
     dst += rowBytes;
   }
   return out;

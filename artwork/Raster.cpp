@@ -78,6 +78,9 @@ void Raster::Fill(const Shape& shape, const PixelTransform& t, FillRule rule) {
   boxX_ = std::max(0, static_cast<int>(std::floor(minX)));
   boxY_ = std::max(0, static_cast<int>(std::floor(minY)));
   boxWidth_ = std::min(width_, static_cast<int>(std::ceil(maxX))) - boxX_;
+  // A box that is the shape's own, not cut by the picture's left or right side: every edge
+  // lies within its columns.
+  edgesWithinColumns_ = minX >= 0 && maxX <= width_;
   boxHeight_ = std::min(height_, static_cast<int>(std::ceil(maxY))) - boxY_;
   if (boxWidth_ <= 0 || boxHeight_ <= 0) return;
   const size_t cellCount = static_cast<size_t>(boxWidth_ + 2) * boxHeight_;
@@ -103,20 +106,22 @@ void Raster::Fill(const Shape& shape, const PixelTransform& t, FillRule rule) {
 }
 
 // Marks cells first..last of a row as written.
+// Cells are never left of the row (at least 0): as unsigned, the divisions and remainders
+// by the word's bits are shifts and masks, without the corrections for negative numbers.
 inline void Raster::Touch(uint64_t* row, int first, int last) {
-  int word = first / kBitsPerWord;
-  const int lastWord = last / kBitsPerWord;
-  uint64_t mask = ~uint64_t{0} << (first % kBitsPerWord);
+  unsigned word = static_cast<unsigned>(first) / kBitsPerWord;
+  const unsigned lastWord = static_cast<unsigned>(last) / kBitsPerWord;
+  uint64_t mask = ~uint64_t{0} << (static_cast<unsigned>(first) % kBitsPerWord);
   for (; word < lastWord; ++word) {
     row[word] |= mask;
     mask = ~uint64_t{0};
   }
-  row[word] |= mask & (~uint64_t{0} >> (kBitsPerWord - 1 - last % kBitsPerWord));
+  row[word] |= mask & (~uint64_t{0} >> (kBitsPerWord - 1 - static_cast<unsigned>(last) % kBitsPerWord));
 }
 
 // Marks cells i and i + 1: what an edge within one column writes, by far the most common.
 inline void Raster::TouchPair(uint64_t* row, int i) {
-  const int word = i / kBitsPerWord, bit = i % kBitsPerWord;
+  const unsigned word = static_cast<unsigned>(i) / kBitsPerWord, bit = static_cast<unsigned>(i) % kBitsPerWord;
   row[word] |= uint64_t{3} << bit;
   if (bit == kBitsPerWord - 1) row[word + 1] |= 1;
 }
@@ -133,6 +138,13 @@ void Raster::AccumulateLine(PixelPoint a, PixelPoint b) {
   // keeps its slope (clamping the ends of an uncut edge would bend it).
   const double ax = a.x - boxX_, ay = a.y - boxY_, bx = b.x - boxX_, by = b.y - boxY_;
   if (ay == by) return;  // a level edge covers nothing
+  if (edgesWithinColumns_) {
+    // No cuts: the one piece, with the same ends the general case gives it (at t = 0 and
+    // 1). Most shapes lie inside the picture; this spares each of their many short edges
+    // the search for crossings.
+    AccumulatePiece(ax, ay, ax + (bx - ax), ay + (by - ay));
+    return;
+  }
   double cuts[4] = {0, 1, 1, 1};
   int count = 1;
   for (const double side : {0.0, double(boxWidth_)}) {

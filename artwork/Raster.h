@@ -75,6 +75,7 @@ class Raster {
   void Touch(uint64_t* row, int first, int last);
   void TouchPair(uint64_t* row, int i);
   int boxX_ = 0, boxY_ = 0, boxWidth_ = 0, boxHeight_ = 0;
+  bool edgesWithinColumns_ = false;  // the box not cut by the picture's sides
 };
 
 }  // namespace artwork

@@ -8,7 +8,8 @@
 //
 // --folder also times both board pictures of a real board folder: as tavelo-cli --render
 // makes them (recognition, reading every layer and drill file, drawing, PNG, once for each
-// side), and drawn from layers read once, as a window shows them.
+// side), read once and both drawn as a window asks for them, and drawn from layers read
+// once.
 //
 // --gerber writes the top copper layer as a Gerber file of the same geometry, so that
 // other programs can be timed on it, e.g.
@@ -35,12 +36,14 @@
 #include <vector>
 
 #include "artwork/BoardPicture.h"
+#include "artwork/BoardSides.h"
 #include "bench/VersusGerbv.h"
 #include "artwork/ExcellonReader.h"
 #include "artwork/GerberReader.h"
 #include "artwork/HoleOutline.h"
 #include "artwork/LayerPicture.h"
 #include "core/FolderPictures.h"
+#include "core/FolderPixels.h"
 #include "layers/Recognise.h"
 #include "platform/FileStream.h"
 #include "platform/Paths.h"
@@ -347,6 +350,10 @@ int main(int argc, char** argv) {
     return DrawBoard(layers, BoardSide::Top, 1000).rgb.size() +
            DrawBoard(layers, BoardSide::Bottom, 1000).rgb.size();
   });
+  Time("board both sides at once, 1000 px", reps, [&] {
+    const BoardSidePictures both = DrawBothSides(layers, 1000);
+    return both.top.rgb.size() + both.bottom.rgb.size();
+  });
   Time("board top + bottom, 1000 px, PNG", reps, [&] {
     return RenderBoardPng(layers, BoardSide::Top, 1000).size() +
            RenderBoardPng(layers, BoardSide::Bottom, 1000).size();
@@ -356,11 +363,20 @@ int main(int argc, char** argv) {
       return FolderBoardPng(folder, BoardSide::Top, 1000).size() +
              FolderBoardPng(folder, BoardSide::Bottom, 1000).size();
     });
+    Time("folder: read, both sides, as a window", reps, [&] {
+      const TBoardSides sides =
+          DrawBoardSides(PickFolderLayerFiles(folder, layers::RecogniseFolder(folder)), {1000, 1'000'000});
+      return sides.top.rgb.size() + sides.bottom.rgb.size();
+    });
     Time("folder: read once", reps, [&] { return ReadFolderBoard(folder).read.size(); });
     const FolderBoard board = ReadFolderBoard(folder);
     Time("folder: top + bottom, 1000 px, pictures", reps, [&] {
       return DrawBoard(board.layers, BoardSide::Top, 1000).rgb.size() +
              DrawBoard(board.layers, BoardSide::Bottom, 1000).rgb.size();
+    });
+    Time("folder: both sides at once, 1000 px", reps, [&] {
+      const BoardSidePictures both = DrawBothSides(board.layers, 1000);
+      return both.top.rgb.size() + both.bottom.rgb.size();
     });
   }
   return 0;

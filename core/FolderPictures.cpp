@@ -1,6 +1,10 @@
 #include "core/FolderPictures.h"
 
+#include <atomic>
+#include <exception>
+#include <future>
 #include <optional>
+#include <system_error>
 
 #include "artwork/ExcellonReader.h"
 #include "artwork/GerberReader.h"
@@ -23,19 +27,53 @@ artwork::Artwork ReadFile(const TFolderLayerFiles& files, const std::string& nam
                                             : artwork::ReadGerber(bytes, name, artwork::kGeometryBudgetBytes, stop);
 }
 
-// Reads into `into`; a failure raises, or becomes a line of *failures when they are kept.
-template <typename Store>
-void ReadInto(const TFolderLayerFiles& files, const std::string& name, layers::FileKind kind,
-              std::vector<std::string>* failures, const std::stop_token& stop, Store into) {
-  if (failures == nullptr) {
-    into(ReadFile(files, name, kind, stop));
-    return;
+// One file to read, and what came of it: the artwork, or the exception that stopped it.
+struct ReadJob {
+  std::string name;
+  layers::FileKind kind;
+  std::optional<artwork::Artwork> read;
+  std::exception_ptr failure;
+};
+
+// Reads every job, on the calling thread and one more, each taking the next file not yet
+// taken, so that a board's layers take about half as long on two cores. Every job is
+// written by the one thread that took it and read only after both are done: the future
+// waits for the other thread on every path out.
+void ReadAll(const TFolderLayerFiles& files, std::vector<ReadJob>& jobs, const std::stop_token& stop) {
+  std::atomic<size_t> next{0};
+  const auto readTheRest = [&files, &jobs, &next, &stop] {
+    for (size_t i = next++; i < jobs.size(); i = next++) {
+      try {
+        jobs[i].read = ReadFile(files, jobs[i].name, jobs[i].kind, stop);
+      } catch (...) {
+        jobs[i].failure = std::current_exception();
+      }
+    }
+  };
+  std::future<void> helper;
+  if (jobs.size() > 1) {
+    try {
+      helper = std::async(std::launch::async, readTheRest);
+    } catch (const std::system_error&) {
+      // No thread to be had: the calling thread reads them all.
+    }
   }
+  readTheRest();
+  if (helper.valid()) helper.get();
+}
+
+// The artwork of a job, or its failure raised; a reader's Exception becomes a line of
+// *failures instead when they are kept. A stopped drawing (artwork::DrawingStopped) is no
+// Exception of a file and always goes on up.
+std::optional<artwork::Artwork> Outcome(ReadJob& job, std::vector<std::string>* failures) {
+  if (!job.failure) return std::move(job.read);
+  if (failures == nullptr) std::rethrow_exception(job.failure);
   try {
-    into(ReadFile(files, name, kind, stop));
+    std::rethrow_exception(job.failure);
   } catch (const Exception& e) {
-    failures->push_back(ReadFailureLine(name, e.what()));
+    failures->push_back(ReadFailureLine(job.name, e.what()));
   }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -51,13 +89,19 @@ std::string ReadFailureLine(const std::string& name, const std::string& message)
 
 TFolderArtwork::TFolderArtwork(const TFolderLayerFiles& files, std::vector<std::string>* failures,
                                const std::stop_token& stop) {
-  for (const auto& [kind, name] : files.board) {
-    ReadInto(files, name, layers::FileKind::Gerber, failures, stop,
-             [this, kind = kind](artwork::Artwork read) { board_.emplace(kind, std::move(read)); });
+  std::vector<ReadJob> jobs;
+  for (const auto& entry : files.board) jobs.push_back({entry.second, layers::FileKind::Gerber, {}, {}});
+  for (const std::string& name : files.drills) jobs.push_back({name, layers::FileKind::Excellon, {}, {}});
+  ReadAll(files, jobs, stop);
+  // Taken in the fixed order, so the failure raised or listed first is always the same.
+  size_t job = 0;
+  for (const auto& entry : files.board) {
+    std::optional<artwork::Artwork> read = Outcome(jobs[job++], failures);
+    if (read) board_.emplace(entry.first, std::move(*read));
   }
-  for (const std::string& name : files.drills) {
-    ReadInto(files, name, layers::FileKind::Excellon, failures, stop,
-             [this](artwork::Artwork read) { drills_.push_back(std::move(read)); });
+  for (size_t i = 0; i < files.drills.size(); ++i) {
+    std::optional<artwork::Artwork> read = Outcome(jobs[job++], failures);
+    if (read) drills_.push_back(std::move(*read));
   }
   if (!board_.empty() && !board_.count(FunctionKind::Outline)) {
     artwork::Box copper;

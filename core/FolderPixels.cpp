@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "artwork/BoardSides.h"
 #include "artwork/LayerPicture.h"
 #include "core/FolderPictures.h"
 
@@ -39,8 +41,9 @@ TBoardSides DrawBoardSides(const TFolderLayerFiles& files, TPictureBox box, cons
   if (read.Empty()) return sides;
   const artwork::BoardLayers layers = read.Layers();
   const int width = FittedWidth(artwork::BoardExtent(layers), box);
-  sides.top = PictureOf(artwork::DrawBoard(layers, artwork::BoardSide::Top, width, artwork::ColoursOf(), stop));
-  sides.bottom = PictureOf(artwork::DrawBoard(layers, artwork::BoardSide::Bottom, width, artwork::ColoursOf(), stop));
+  artwork::BoardSidePictures drawn = artwork::DrawBothSides(layers, width, artwork::ColoursOf(), stop);
+  sides.top = PictureOf(std::move(drawn.top));
+  sides.bottom = PictureOf(std::move(drawn.bottom));
   return sides;
 }
 
