@@ -18,13 +18,19 @@ namespace {
 // Far more statements than lie between two looks at the token.
 std::string ManyFlashes(int count) {
   std::string text = "%FSLAX24Y24*%\n%MOMM*%\n%ADD10C,0.5*%\nD10*\n";
-  for (int i = 0; i < count; ++i) text += "X" + std::to_string(i % 500 * 1000) + "Y" + std::to_string(i / 500 * 1000) + "D03*\n";
+  // Appended piece by piece: MinGW's g++ warns (-Wrestrict) on a sum that starts with a literal.
+  for (int i = 0; i < count; ++i) {
+    text.append("X").append(std::to_string(i % 500 * 1000)).append("Y").append(std::to_string(i / 500 * 1000));
+    text.append("D03*\n");
+  }
   return text + "M02*\n";
 }
 
 std::string ManyHoles(int count) {
   std::string text = "M48\nMETRIC,TZ\nT1C0.8\n%\nT1\n";
-  for (int i = 0; i < count; ++i) text += "X" + std::to_string(i % 100) + ".0Y" + std::to_string(i / 100) + ".0\n";
+  for (int i = 0; i < count; ++i) {
+    text.append("X").append(std::to_string(i % 100)).append(".0Y").append(std::to_string(i / 100)).append(".0\n");
+  }
   return text + "M30\n";
 }
 

@@ -61,6 +61,9 @@ struct RoundLine {
 struct Shape {
   std::vector<Path> contours;
   Polarity polarity = Polarity::Dark;
+  // A region (G36/G37): the pieces of a pour meet along shared edges, so the rasteriser adds
+  // a region's coverage where it paints any other shape over what is there.
+  bool region = false;
   // A round aperture's straight draw is kept as its centre line instead of contours (when
   // `round.radius` > 0): a fifth of the memory and no allocation of its own, so files of
   // millions of draws fit; RoundLineContour gives its outline where one is needed.

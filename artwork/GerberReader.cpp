@@ -691,6 +691,7 @@ void GerberInterpreter::CloseContour() {
   if (path.segments.back().to != path.start) path.segments.push_back(Segment{path.start, false, {}, false});
   Shape shape;
   shape.contours.push_back(std::move(path));
+  shape.region = true;
   // gerbv widens a region's box by the selected aperture, which a region does not use.
   Box frame = ShapeBox(shape);
   const double marginX = RegionFrameMargin(false), marginY = RegionFrameMargin(true);

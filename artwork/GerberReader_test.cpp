@@ -236,6 +236,15 @@ TEST(GerberReader, OldScaleFactorsStretchTheImage) {
   }
 }
 
+TEST(GerberReader, RegionsAreMarkedSoThatTheirPiecesJoinWithoutSeams) {
+  const Artwork a = Read(kMetric + "%ADD10C,1*%D10*X0Y0D03*G36*X0Y0D02*X1000000D01*Y1000000D01*G37*"
+                                   "%SRX2Y1I3J0*%G36*X0Y0D02*X1000000D01*Y1000000D01*G37*%SR*%");
+  ASSERT_EQ(a.shapes.size(), 4u);
+  EXPECT_FALSE(a.shapes[0].region) << "a flash";
+  EXPECT_TRUE(a.shapes[1].region);
+  EXPECT_TRUE(a.shapes[2].region && a.shapes[3].region) << "copies of a step and repeat";
+}
+
 TEST(GerberReader, NegativeImageIsADarkBoxWithTheShapesTurned) {
   const Artwork a = Read("%FSLAX26Y26*%%MOMM*%%IPNEG*%%ADD10R,2X1*%D10*X0Y0D03*X4000000Y0D03*");
   ASSERT_EQ(a.shapes.size(), 3u);

@@ -99,9 +99,9 @@ void Raster::Fill(const Shape& shape, const PixelTransform& t, FillRule rule) {
     }
   }
   if (rule == FillRule::NonZero) {
-    Composite<FillRule::NonZero>(shape.polarity);
+    Composite<FillRule::NonZero>(shape.polarity, shape.region);
   } else {
-    Composite<FillRule::EvenOdd>(shape.polarity);
+    Composite<FillRule::EvenOdd>(shape.polarity, shape.region);
   }
 }
 
@@ -226,24 +226,36 @@ void Raster::AccumulatePiece(double px0, double py0, double px1, double py1) {
 
 namespace {
 
-// Shapes are composited by adding their coverage (dark) or taking it away (clear), held
-// to 0..255. Two shapes that meet along an edge, as the pieces of a pour do, each cover
-// part of the pixels on it and together all of them: added, those pixels are full, where
-// painting one over the other (a + b - ab) left a faint seam across solid copper.
-inline uint8_t AddCoverage(uint8_t out, unsigned c) {
-  return static_cast<uint8_t>(std::min<unsigned>(out + c, Raster::kFull));
+// x * y / 255 rounded, for x, y in 0..255, without a division: the product plus half,
+// plus its own high byte, shifted down by 8 is exact over that range.
+inline uint8_t MulDiv255(unsigned x, unsigned y) {
+  const unsigned v = x * y + 128;
+  return static_cast<uint8_t>((v + (v >> 8)) >> 8);
 }
-inline uint8_t TakeCoverage(uint8_t out, unsigned c) { return static_cast<uint8_t>(out > c ? out - c : 0); }
+
+// How a shape's coverage c joins what is there. Painted over (dark: out + (255 - out) c,
+// clear: out (255 - c)), as for flashes and draws: where two overlap with the same edge,
+// as the round ends of a track's segments do at every joint, the pixel stays near what
+// one of them covers. Added or taken away, held to 0..255, for regions: the pieces of a
+// pour meet along edges that cross pixels, each covering part and together all of them,
+// which painting over would leave three quarters full, a faint seam across the pour.
+inline uint8_t Composited(uint8_t out, unsigned c, Polarity polarity, bool add) {
+  if (add) {
+    return polarity == Polarity::Dark ? static_cast<uint8_t>(std::min<unsigned>(out + c, Raster::kFull))
+                                      : static_cast<uint8_t>(out > c ? out - c : 0);
+  }
+  // Branch-free: MulDiv255 gives 0 for c = 0 and all of 255 - out for c = 255.
+  return polarity == Polarity::Dark ? static_cast<uint8_t>(out + MulDiv255(Raster::kFull - out, c))
+                                    : MulDiv255(out, Raster::kFull - c);
+}
 
 // Composites coverage c (0..255) with the polarity over n pixels: a run inside a shape is one memset.
-void PaintRun(uint8_t* out, int n, unsigned c, Polarity polarity) {
+void PaintRun(uint8_t* out, int n, unsigned c, Polarity polarity, bool add) {
   if (c == 0 || n <= 0) return;
   if (c == Raster::kFull) {
     std::memset(out, polarity == Polarity::Dark ? Raster::kFull : 0, static_cast<size_t>(n));
-  } else if (polarity == Polarity::Dark) {
-    for (int i = 0; i < n; ++i) out[i] = AddCoverage(out[i], c);
   } else {
-    for (int i = 0; i < n; ++i) out[i] = TakeCoverage(out[i], c);
+    for (int i = 0; i < n; ++i) out[i] = Composited(out[i], c, polarity, add);
   }
 }
 
@@ -258,7 +270,7 @@ unsigned Coverage255(float winding) {
 // kSweepStep more bytes after the n pixels (and cells_ always has), which a last partial
 // step reads and writes back unchanged.
 template <Raster::FillRule rule>
-float SweepCells(float* cell, uint8_t* out, int n, bool roomPast, float sum, Polarity polarity) {
+float SweepCells(float* cell, uint8_t* out, int n, bool roomPast, float sum, Polarity polarity, bool add) {
   int i = 0;
 #if defined(__SSE2__)
   if constexpr (rule == Raster::FillRule::NonZero) {
@@ -271,6 +283,7 @@ float SweepCells(float* cell, uint8_t* out, int n, bool roomPast, float sum, Pol
     alignas(16) static constexpr int32_t kLanes[2 * kSweepStep] = {-1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0};
     const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
     const __m128 one = _mm_set1_ps(1.0f), full = _mm_set1_ps(Raster::kFull), half = _mm_set1_ps(0.5f);
+    const __m128i ones16 = _mm_set1_epi16(Raster::kFull), round16 = _mm_set1_epi16(128);
     const __m128i zero = _mm_setzero_si128();
     __m128 carry = _mm_set1_ps(sum);
     // Coverages of four cells; lanes outside `keep` add nothing, stay in the cells and get
@@ -294,8 +307,17 @@ float SweepCells(float* cell, uint8_t* out, int n, bool roomPast, float sum, Pol
       const __m128i hi = coverOf4(cell + i + 4, _mm_loadu_ps(lanes + 4));
       const __m128i c = _mm_packs_epi32(lo, hi);
       const __m128i o = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + i)), zero);
-      // Added or taken away in 16-bit lanes; the pack back to bytes holds them to 0..255.
-      const __m128i v = polarity == Polarity::Dark ? _mm_add_epi16(o, c) : _mm_sub_epi16(o, c);
+      __m128i v;
+      if (add) {
+        // Added or taken away in 16-bit lanes; the pack back to bytes holds them to 0..255.
+        v = polarity == Polarity::Dark ? _mm_add_epi16(o, c) : _mm_sub_epi16(o, c);
+      } else if (polarity == Polarity::Dark) {
+        v = _mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(ones16, o), c), round16);
+        v = _mm_add_epi16(o, _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8));
+      } else {
+        v = _mm_add_epi16(_mm_mullo_epi16(o, _mm_sub_epi16(ones16, c)), round16);
+        v = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+      }
       _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, zero));
     }
     i = std::min(i, n);
@@ -304,18 +326,10 @@ float SweepCells(float* cell, uint8_t* out, int n, bool roomPast, float sum, Pol
 #else
   (void)roomPast;
 #endif
-  if (polarity == Polarity::Dark) {
-    for (; i < n; ++i) {
-      sum += cell[i];
-      cell[i] = 0;
-      out[i] = AddCoverage(out[i], Coverage255<rule>(sum));
-    }
-  } else {
-    for (; i < n; ++i) {
-      sum += cell[i];
-      cell[i] = 0;
-      out[i] = TakeCoverage(out[i], Coverage255<rule>(sum));
-    }
+  for (; i < n; ++i) {
+    sum += cell[i];
+    cell[i] = 0;
+    out[i] = Composited(out[i], Coverage255<rule>(sum), polarity, add);
   }
   return sum;
 }
@@ -327,7 +341,7 @@ float SweepCells(float* cell, uint8_t* out, int n, bool roomPast, float sum, Pol
 // Clears the cells and bits it reads. Pixels right of a row's last touched cell are
 // outside the shape (its contours are closed) and are left alone.
 template <Raster::FillRule rule>
-void Raster::Composite(Polarity polarity) {
+void Raster::Composite(Polarity polarity, bool add) {
   const int stride = boxWidth_ + 2;
   for (int row = 0; row < boxHeight_; ++row) {
     float* cell = &cells_[static_cast<size_t>(row) * stride];
@@ -348,11 +362,11 @@ void Raster::Composite(Polarity polarity) {
       bits[w] = 0;
       const int first = w * kBitsPerWord + std::countr_zero(word);
       const int last = w * kBitsPerWord + kBitsPerWord - 1 - std::countl_zero(word);
-      PaintRun(out + painted, std::min(first, boxWidth_) - painted, Coverage255<rule>(sum), polarity);
+      PaintRun(out + painted, std::min(first, boxWidth_) - painted, Coverage255<rule>(sum), polarity, add);
       const int end = std::min(last + 1, boxWidth_);
       if (end > first) {
         const bool roomPast = out + end + kSweepStep <= pixels_.data() + pixels_.size();
-        sum = SweepCells<rule>(cell + first, out + first, end - first, roomPast, sum, polarity);
+        sum = SweepCells<rule>(cell + first, out + first, end - first, roomPast, sum, polarity, add);
       }
       for (int i = std::max(first, end); i <= last; ++i) {  // the two cells past the box
         sum += cell[i];

@@ -1,7 +1,8 @@
 // An anti-aliased coverage picture of filled shapes: each pixel holds how much of it is
 // painted, 0 (nothing) to 255 (all). Shapes are filled by the non-zero winding rule with
-// exact area coverage at their edges, and composited in order: dark adds its coverage to
-// what is there, clear takes its coverage away.
+// exact area coverage at their edges, and composited in order: dark paints over what is
+// there, clear erases it (a region adds or takes away its coverage, so that the pieces of a
+// pour leave no seam where they meet).
 #pragma once
 
 #include <cstdint>
@@ -55,7 +56,7 @@ class Raster {
   // One piece of an edge that lies wholly left of the box, inside it or right of it.
   void AccumulatePiece(double x0, double y0, double x1, double y1);
   template <FillRule rule>
-  void Composite(Polarity polarity);
+  void Composite(Polarity polarity, bool add);
 
   int width_ = 0, height_ = 0;
   std::vector<uint8_t> pixels_;

@@ -241,23 +241,30 @@ TEST(Raster, ClearErasesWhatIsBelowInFileOrder) {
   EXPECT_NEAR(PaintedArea(r), 256 - 64 + 16 - 1.5 * 16, RoundingSlack(r));
 }
 
-TEST(Raster, ShapesThatMeetAlongAnEdgeLeaveNoSeam) {
-  // The pieces of a pour meet along edges that cross pixels: their coverages add up to the
-  // whole pixel, where painting one over the other left three quarters, a faint seam.
+TEST(Raster, RegionsThatMeetAlongAnEdgeLeaveNoSeam) {
+  // The pieces of a pour are regions meeting along edges that cross pixels: their
+  // coverages add up to the whole pixel, where painting one over the other left three
+  // quarters, a faint seam.
+  const auto region = [](Shape s) {
+    s.region = true;
+    return s;
+  };
   Raster r(4, 4);
-  r.Fill(Of({Rectangle(0, 0, 1.5, 4)}), Unit(4));
+  r.Fill(region(Of({Rectangle(0, 0, 1.5, 4)})), Unit(4));
   EXPECT_NEAR(r.At(1, 2), 128, 1);
-  r.Fill(Of({Rectangle(1.5, 0, 4, 4)}), Unit(4));
+  r.Fill(region(Of({Rectangle(1.5, 0, 4, 4)})), Unit(4));
   EXPECT_EQ(r.At(1, 2), Raster::kFull);
-  // The same for clear pieces cut out of a dark area side by side.
-  r.Fill(Of({Rectangle(0, 1, 2.25, 3)}, Polarity::Clear), Unit(4));
+  // The same for clear regions cut out of a dark area side by side.
+  r.Fill(region(Of({Rectangle(0, 1, 2.25, 3)}, Polarity::Clear)), Unit(4));
   EXPECT_NEAR(r.At(2, 2), 191, 1);
-  r.Fill(Of({Rectangle(2.25, 1, 4, 3)}, Polarity::Clear), Unit(4));
+  r.Fill(region(Of({Rectangle(2.25, 1, 4, 3)}, Polarity::Clear)), Unit(4));
   EXPECT_EQ(r.At(2, 2), 0);
-  // Coverage is held to a whole pixel, dark or clear.
-  r.Fill(Of({Rectangle(0, 0, 4, 4)}), Unit(4));
-  r.Fill(Of({Rectangle(0, 0, 4, 4)}), Unit(4));
-  EXPECT_EQ(r.At(0, 0), Raster::kFull);
+  // Other shapes paint over: the round ends of two segments of a track lie on one another
+  // at their joint, and adding would darken the joint's edge pixels to twice their cover.
+  Raster joint(4, 4);
+  joint.Fill(Of({Rectangle(1, 1, 1.5, 2)}), Unit(4));
+  joint.Fill(Of({Rectangle(1, 1, 1.5, 2)}), Unit(4));
+  EXPECT_NEAR(joint.At(1, 2), 191, 1);
 }
 
 TEST(Raster, ShapesPartlyOutsideAreClipped) {
