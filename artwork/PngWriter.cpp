@@ -14,6 +14,8 @@ constexpr uint32_t kCrcStart = 0xFFFFFFFF;
 constexpr uint8_t kSampleMax = 255;  // an 8-bit sample at its fullest
 // What a chunk adds around its data: length, type and CRC.
 constexpr size_t kChunkFrameBytes = 12;
+// What stands before a chunk's data: its length and type.
+constexpr size_t kChunkLengthAndType = 8;
 
 void Append32(std::vector<uint8_t>& out, uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
@@ -105,9 +107,20 @@ std::vector<uint8_t> EncodePng(int width, int height, png::ColourType type,
   const std::vector<uint8_t> ihdr = HeaderData(width, height, type);
   AppendChunk(out, png::kChunkHeader, ihdr.data(), ihdr.size());
   UnfilteredRows rows(width, height, png::BytesPerPixel(type), pixels, samples);
-  const std::vector<uint8_t> idat = ZlibCompress(rows, rows.Size(), level);
-  out.reserve(out.size() + idat.size() + 2 * kChunkFrameBytes);
-  AppendChunk(out, png::kChunkData, idat.data(), idat.size());
+  // Room for the image data stored whole, which coding rarely exceeds: the file is not
+  // moved as it grows, and the pages it does not fill are never touched. The image data
+  // is compressed in place inside its chunk, not into a buffer of its own and then
+  // copied.
+  out.reserve(out.size() + MaxZlibStreamBytes(rows.Size()) + 2 * kChunkFrameBytes);
+  const size_t lengthAt = out.size();
+  Append32(out, 0);  // the length, known once the data is written
+  out.insert(out.end(), png::kChunkData, png::kChunkData + 4);
+  AppendZlibStream(out, rows, rows.Size(), level);
+  const size_t dataBytes = out.size() - lengthAt - kChunkLengthAndType;
+  std::vector<uint8_t> length;
+  Append32(length, static_cast<uint32_t>(dataBytes));
+  std::copy(length.begin(), length.end(), out.begin() + static_cast<std::ptrdiff_t>(lengthAt));
+  Append32(out, update_crc(kCrcStart, &out[lengthAt + 4], 4 + dataBytes) ^ kCrcStart);
   AppendChunk(out, png::kChunkEnd, nullptr, 0);
   return out;
 }

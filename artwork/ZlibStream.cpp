@@ -112,13 +112,13 @@ void AppendStoredBlocks(std::vector<uint8_t>& out, ZlibSource& source, size_t n)
   } while (n > 0);
 }
 
+}  // namespace
+
 // A zlib stream of n bytes in stored blocks: header, blocks, checksum.
-size_t MaxStreamBytes(size_t n) {
+size_t MaxZlibStreamBytes(size_t n) {
   constexpr size_t kZlibFrameBytes = 2 + 4, kStoredBlockHeaderBytes = 5;
   return kZlibFrameBytes + n + (n / kStoredBlockMax + 1) * kStoredBlockHeaderBytes;
 }
-
-}  // namespace
 
 uint32_t Adler32(uint32_t adler, const uint8_t* data, size_t n) {
   uint64_t a = adler & 0xFFFF, b = adler >> 16;
@@ -161,11 +161,8 @@ uint32_t Adler32(uint32_t adler, const uint8_t* data, size_t n) {
   return static_cast<uint32_t>((b << 16) | a);
 }
 
-std::vector<uint8_t> ZlibCompress(ZlibSource& source, size_t n, int level) {
-  // Room for the data stored whole, which coding rarely exceeds: the stream is not moved
-  // as it grows, and the pages it does not fill are never touched.
-  std::vector<uint8_t> out;
-  out.reserve(MaxStreamBytes(n));
+void AppendZlibStream(std::vector<uint8_t>& out, ZlibSource& source, size_t n, int level) {
+  const size_t start = out.size();
   const unsigned flags = LevelFlag(level) << 6;
   const unsigned check = kHeaderCheckModulus - (kMethodDeflate32K * 256u + flags) % kHeaderCheckModulus;
   out.push_back(kMethodDeflate32K);
@@ -177,16 +174,20 @@ std::vector<uint8_t> ZlibCompress(ZlibSource& source, size_t n, int level) {
   SourceIO io(source, out);
   deflater.Deflate(io, buffers, level, decisions);
   if (decisions.CompressionMethod == TDeflateDecisions::kMethodStored) {
-    out.resize(2);
+    out.resize(start + 2);
     AppendStoredBlocks(out, source, n);
   }
   AppendBigEndian32(out, io.Adler());
-  return out;
 }
 
 std::vector<uint8_t> ZlibCompress(const uint8_t* data, size_t n, int level) {
+  // Room for the data stored whole, which coding rarely exceeds: the stream is not moved
+  // as it grows, and the pages it does not fill are never touched.
+  std::vector<uint8_t> out;
+  out.reserve(MaxZlibStreamBytes(n));
   MemorySource source(data, n);
-  return ZlibCompress(source, n, level);
+  AppendZlibStream(out, source, n, level);
+  return out;
 }
 
 }  // namespace artwork

@@ -21,8 +21,11 @@ class ZlibSource {
   virtual void Rewind() = 0;
 };
 
-// The zlib stream of the n bytes that source gives, compressed at Deflate level 1 to 9.
-std::vector<uint8_t> ZlibCompress(ZlibSource& source, size_t n, int level);
+// Appends to out the zlib stream of the n bytes that source gives, compressed at Deflate
+// level 1 to 9: a PNG's image data is written in place inside its chunk.
+void AppendZlibStream(std::vector<uint8_t>& out, ZlibSource& source, size_t n, int level);
+// The most bytes AppendZlibStream appends for n bytes (all of them stored).
+size_t MaxZlibStreamBytes(size_t n);
 // The same of n bytes in memory.
 std::vector<uint8_t> ZlibCompress(const uint8_t* data, size_t n, int level);
 
