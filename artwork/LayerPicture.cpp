@@ -41,10 +41,9 @@ Raster RenderLayer(const Artwork& artwork, double dpi, const std::stop_token& st
 std::vector<uint8_t> RenderLayerPng(const Artwork& artwork, double dpi) {
   Raster raster = RenderLayer(artwork, dpi);
   const int width = raster.Width(), height = raster.Height();
-  // Coverage turned into grey where it lies: black ink on white paper.
-  std::vector<uint8_t> grey = std::move(raster).TakePixels();
-  for (uint8_t& cover : grey) cover = static_cast<uint8_t>(Raster::kFull - cover);
-  return EncodePng(width, height, png::ColourType::Grey, grey.data());
+  // Coverage written as grey, black ink on white paper, as the rows are compressed.
+  return EncodePng(width, height, png::ColourType::Grey, raster.Pixels().data(),
+                   kPngDeflateLevel, PngSamples::Inverted);
 }
 
 }  // namespace artwork

@@ -1,7 +1,10 @@
 #include "artwork/MacroExpression.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <system_error>
 
 #include "artwork/GerberError.h"
 
@@ -88,9 +91,18 @@ class ExpressionParser {
       ++at_;
     }
     if (!digits) Fail("表达式中缺少数字");
-    const std::string number(text_.substr(begin, at_ - begin));
+    // from_chars rounds as strtod does (to the nearest double) without its locale and
+    // copy into a terminated string: a tenth of the instructions a number, where strtod
+    // took 6% of reading KiCad's custom pads, whose macros are written out in decimals.
+    // Numbers out of a double's range leave from_chars and go on to strtod as before.
+    const char* first = text_.data() + begin;
+    const char* last = text_.data() + at_;
+    double value = 0;
+    const std::from_chars_result read = std::from_chars(first, last, value);
+    if (read.ec == std::errc() && read.ptr == last) return value;
+    const std::string number(first, last);
     char* end = nullptr;
-    const double value = std::strtod(number.c_str(), &end);
+    value = std::strtod(number.c_str(), &end);
     if (end != number.c_str() + number.size()) Fail("表达式中的数字无法识别");
     return value;
   }

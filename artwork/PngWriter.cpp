@@ -1,7 +1,7 @@
 #include "artwork/PngWriter.h"
 
+#include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "artwork/ZlibStream.h"
 #include "deflate/Crc32.h"
@@ -11,8 +11,11 @@ namespace artwork {
 namespace {
 
 constexpr uint32_t kCrcStart = 0xFFFFFFFF;
+constexpr uint8_t kSampleMax = 255;  // an 8-bit sample at its fullest
 // What a chunk adds around its data: length, type and CRC.
 constexpr size_t kChunkFrameBytes = 12;
+// What stands before a chunk's data: its length and type.
+constexpr size_t kChunkLengthAndType = 8;
 
 void Append32(std::vector<uint8_t>& out, uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
@@ -47,38 +50,77 @@ std::vector<uint8_t> HeaderData(int width, int height, png::ColourType type) {
 // compress. Measured: the 80 one-layer pictures of the gerbv examples at 300 dpi 8% smaller
 // in all (18 of them larger, by up to 40%), the 40 of files over 20 KB drawn with up to 3%
 // fewer instructions (6 with up to 1% more); two KiCad board pictures 16 and 20% smaller.
-std::unique_ptr<uint8_t[]> FilteredRows(int width, int height, int bytesPerPixel,
-                                        const uint8_t* pixels) {
-  const size_t rowBytes = static_cast<size_t>(width) * bytesPerPixel;
-  // Every byte is written below: the buffer is not zeroed first.
-  const size_t size = (rowBytes + 1) * height;
-  std::unique_ptr<uint8_t[]> out = std::make_unique_for_overwrite<uint8_t[]>(size);
-  uint8_t* dst = out.get();
-  for (int y = 0; y < height; ++y) {
-    *dst++ = png::kFilterNone;
-    std::memcpy(dst, pixels + rowBytes * y, rowBytes);
-    dst += rowBytes;
+// The rows go straight into Deflate's window as it asks for them: no filtered copy of the
+// whole picture is built first (1.4 MB and some 350 page faults for a 1361 x 1049 grey
+// picture), and inverted samples are turned in the same pass.
+class UnfilteredRows final : public ZlibSource {
+ public:
+  UnfilteredRows(int width, int height, int bytesPerPixel, const uint8_t* pixels,
+                 PngSamples samples)
+      : rowBytes_(static_cast<size_t>(width) * bytesPerPixel),
+        height_(static_cast<size_t>(height)),
+        pixels_(pixels),
+        invert_(samples == PngSamples::Inverted) {}
+
+  size_t Size() const { return (rowBytes_ + 1) * height_; }
+
+  size_t Read(uint8_t* buf, size_t capacity) override {
+    size_t written = 0;
+    while (written < capacity && row_ < height_) {
+      if (column_ == 0) {
+        buf[written++] = png::kFilterNone;
+        column_ = 1;
+        continue;
+      }
+      // column_ counts the filter byte: the row's bytes from column_ - 1 on.
+      const size_t n = std::min(capacity - written, rowBytes_ + 1 - column_);
+      const uint8_t* src = pixels_ + rowBytes_ * row_ + (column_ - 1);
+      if (invert_) {
+        for (size_t i = 0; i < n; ++i) buf[written + i] = static_cast<uint8_t>(kSampleMax - src[i]);
+      } else {
+        std::memcpy(buf + written, src, n);
+      }
+      written += n;
+      column_ += n;
+      if (column_ == rowBytes_ + 1) {
+        column_ = 0;
+        ++row_;
+      }
+    }
+    return written;
   }
-  return out;
-}
+  void Rewind() override { row_ = column_ = 0; }
+
+ private:
+  size_t rowBytes_, height_;
+  const uint8_t* pixels_;
+  bool invert_;
+  size_t row_ = 0, column_ = 0;
+};
 
 }  // namespace
 
 std::vector<uint8_t> EncodePng(int width, int height, png::ColourType type,
-                               const uint8_t* pixels, int level) {
+                               const uint8_t* pixels, int level, PngSamples samples) {
   if (width < 1 || height < 1) throw Exception("A PNG picture needs at least one pixel");
   std::vector<uint8_t> out(std::begin(png::kSignature), std::end(png::kSignature));
   const std::vector<uint8_t> ihdr = HeaderData(width, height, type);
   AppendChunk(out, png::kChunkHeader, ihdr.data(), ihdr.size());
-  const int bytesPerPixel = png::BytesPerPixel(type);
-  const size_t filteredSize = (static_cast<size_t>(width) * bytesPerPixel + 1) * height;
-  std::vector<uint8_t> idat;
-  {
-    const std::unique_ptr<uint8_t[]> filtered = FilteredRows(width, height, bytesPerPixel, pixels);
-    idat = ZlibCompress(filtered.get(), filteredSize, level);
-  }
-  out.reserve(out.size() + idat.size() + 2 * kChunkFrameBytes);
-  AppendChunk(out, png::kChunkData, idat.data(), idat.size());
+  UnfilteredRows rows(width, height, png::BytesPerPixel(type), pixels, samples);
+  // Room for the image data stored whole, which coding rarely exceeds: the file is not
+  // moved as it grows, and the pages it does not fill are never touched. The image data
+  // is compressed in place inside its chunk, not into a buffer of its own and then
+  // copied.
+  out.reserve(out.size() + MaxZlibStreamBytes(rows.Size()) + 2 * kChunkFrameBytes);
+  const size_t lengthAt = out.size();
+  Append32(out, 0);  // the length, known once the data is written
+  out.insert(out.end(), png::kChunkData, png::kChunkData + 4);
+  AppendZlibStream(out, rows, rows.Size(), level);
+  const size_t dataBytes = out.size() - lengthAt - kChunkLengthAndType;
+  std::vector<uint8_t> length;
+  Append32(length, static_cast<uint32_t>(dataBytes));
+  std::copy(length.begin(), length.end(), out.begin() + static_cast<std::ptrdiff_t>(lengthAt));
+  Append32(out, update_crc(kCrcStart, &out[lengthAt + 4], 4 + dataBytes) ^ kCrcStart);
   AppendChunk(out, png::kChunkEnd, nullptr, 0);
   return out;
 }

@@ -13,9 +13,14 @@ namespace artwork {
 // as at 9, many times faster.
 inline constexpr int kPngDeflateLevel = 1;
 
+// How the samples are written: as they are, or each as 255 minus it (a coverage picture
+// drawn as ink on white paper, without a second copy of it).
+enum class PngSamples : uint8_t { AsIs, Inverted };
+
 // pixels holds height rows of width pixels, each of BytesPerPixel(type) bytes, top row
 // first. REQUIRES: width and height at least 1.
 std::vector<uint8_t> EncodePng(int width, int height, png::ColourType type,
-                               const uint8_t* pixels, int level = kPngDeflateLevel);
+                               const uint8_t* pixels, int level = kPngDeflateLevel,
+                               PngSamples samples = PngSamples::AsIs);
 
 }  // namespace artwork

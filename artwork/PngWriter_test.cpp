@@ -66,6 +66,39 @@ TEST(PngWriter, IncompressibleDataIsStillAZlibStream) {
   EXPECT_TRUE(decoded.pixels == noise);
 }
 
+TEST(PngWriter, InvertedSamplesAcrossManyWindowReads) {
+  // Pictures larger than Deflate's window arrive in reads that end inside rows; inverted
+  // samples come back as 255 minus each byte, flat ones coded and noise stored.
+  SKIP_WITHOUT_PYTHON();
+  struct Case {
+    png::ColourType type;
+    int width, height;
+    bool noise;
+  };
+  const Case cases[] = {{png::ColourType::Grey, 1361, 150, false},
+                        {png::ColourType::Grey, 997, 131, true},
+                        {png::ColourType::Rgb, 301, 120, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << (c.noise ? " noise" : ""));
+    const int channels = png::BytesPerPixel(c.type);
+    std::vector<uint8_t> pixels = Pattern(c.width, c.height, channels, 5);
+    uint32_t seed = 3;
+    if (c.noise) {
+      for (uint8_t& b : pixels) {
+        seed = seed * 1664525 + 1013904223;
+        b = static_cast<uint8_t>(seed >> 24);
+      }
+    }
+    const std::vector<uint8_t> bytes =
+        EncodePng(c.width, c.height, c.type, pixels.data(), kPngDeflateLevel, PngSamples::Inverted);
+    const platform::testing::DecodedPng decoded = platform::testing::PythonDecodePng(bytes);
+    ASSERT_TRUE(decoded.ok) << decoded.error;
+    ASSERT_EQ(decoded.pixels.size(), pixels.size());
+    for (uint8_t& b : pixels) b = static_cast<uint8_t>(255 - b);
+    EXPECT_TRUE(decoded.pixels == pixels);
+  }
+}
+
 TEST(ZlibStream, HeaderAndChecksum) {
   const std::string text = "Wikipedia";
   const auto* data = reinterpret_cast<const uint8_t*>(text.data());

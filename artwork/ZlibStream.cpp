@@ -10,6 +10,7 @@
 #include "deflate/Deflate.h"
 #include "deflate/DeflateBuffers.h"
 #include "deflate/DeflateIO.h"
+#include "platform/Exception.h"
 
 namespace artwork {
 namespace {
@@ -38,28 +39,44 @@ constexpr uint8_t kStoredBlockFinal = 1;
 constexpr uint8_t kStoredBlockMore = 0;
 constexpr size_t kStoredBlockMax = 65535;
 
-// Feeds the data to the engine and collects what it writes.
-class BufferIO final : public TDeflateIO {
+// Feeds the source to the engine, checksumming each read while it is still in cache, and
+// collects what the engine writes.
+class SourceIO final : public TDeflateIO {
  public:
-  BufferIO(const uint8_t* data, size_t n, std::vector<uint8_t>& out)
-      : data_(data), left_(n), out_(out) {}
+  SourceIO(ZlibSource& source, std::vector<uint8_t>& out) : source_(source), out_(out) {}
 
   unsigned ReadEntryData(uint8_t* buf, unsigned capacity) override {
-    const unsigned n = static_cast<unsigned>(std::min<size_t>(capacity, left_));
-    if (n > 0) std::memcpy(buf, data_, n);
-    data_ += n;
-    left_ -= n;
-    return n;
+    const size_t n = source_.Read(buf, capacity);
+    adler_ = Adler32(adler_, buf, n);
+    return static_cast<unsigned>(n);
   }
   unsigned WriteArchiveData(const uint8_t* buf, size_t size, size_t count) override {
     out_.insert(out_.end(), buf, buf + size * count);
     return static_cast<unsigned>(count);
   }
+  uint32_t Adler() const { return adler_; }
+
+ private:
+  ZlibSource& source_;
+  std::vector<uint8_t>& out_;
+  uint32_t adler_ = 1;
+};
+
+// Bytes in memory as a source.
+class MemorySource final : public ZlibSource {
+ public:
+  MemorySource(const uint8_t* data, size_t n) : data_(data), n_(n) {}
+  size_t Read(uint8_t* buf, size_t capacity) override {
+    const size_t n = std::min(capacity, n_ - at_);
+    if (n > 0) std::memcpy(buf, data_ + at_, n);
+    at_ += n;
+    return n;
+  }
+  void Rewind() override { at_ = 0; }
 
  private:
   const uint8_t* data_;
-  size_t left_;
-  std::vector<uint8_t>& out_;
+  size_t n_, at_ = 0;
 };
 
 uint8_t LevelFlag(int level) {
@@ -73,9 +90,10 @@ void AppendBigEndian32(std::vector<uint8_t>& out, uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
 }
 
-// The data as stored blocks, for when the engine found coding would not shrink it and
-// handed back the bytes as they are, without Deflate's framing.
-void AppendStoredBlocks(std::vector<uint8_t>& out, const uint8_t* data, size_t n) {
+// The source's bytes again as stored blocks, for when the engine found coding would not
+// shrink them and handed them back as they are, without Deflate's framing.
+void AppendStoredBlocks(std::vector<uint8_t>& out, ZlibSource& source, size_t n) {
+  source.Rewind();
   do {
     const size_t len = std::min(n, kStoredBlockMax);
     out.push_back(len == n ? kStoredBlockFinal : kStoredBlockMore);
@@ -83,19 +101,24 @@ void AppendStoredBlocks(std::vector<uint8_t>& out, const uint8_t* data, size_t n
     out.push_back(static_cast<uint8_t>(len >> 8));
     out.push_back(static_cast<uint8_t>(~len));
     out.push_back(static_cast<uint8_t>(~len >> 8));
-    out.insert(out.end(), data, data + len);
-    data += len;
+    const size_t at = out.size();
+    out.resize(at + len);
+    for (size_t got = 0; got < len;) {
+      const size_t more = source.Read(out.data() + at + got, len - got);
+      if (more == 0) throw Exception("A zlib source ended before its stated size");
+      got += more;
+    }
     n -= len;
   } while (n > 0);
 }
 
+}  // namespace
+
 // A zlib stream of n bytes in stored blocks: header, blocks, checksum.
-size_t MaxStreamBytes(size_t n) {
+size_t MaxZlibStreamBytes(size_t n) {
   constexpr size_t kZlibFrameBytes = 2 + 4, kStoredBlockHeaderBytes = 5;
   return kZlibFrameBytes + n + (n / kStoredBlockMax + 1) * kStoredBlockHeaderBytes;
 }
-
-}  // namespace
 
 uint32_t Adler32(uint32_t adler, const uint8_t* data, size_t n) {
   uint64_t a = adler & 0xFFFF, b = adler >> 16;
@@ -138,11 +161,8 @@ uint32_t Adler32(uint32_t adler, const uint8_t* data, size_t n) {
   return static_cast<uint32_t>((b << 16) | a);
 }
 
-std::vector<uint8_t> ZlibCompress(const uint8_t* data, size_t n, int level) {
-  // Room for the data stored whole, which coding rarely exceeds: the stream is not moved
-  // as it grows, and the pages it does not fill are never touched.
-  std::vector<uint8_t> out;
-  out.reserve(MaxStreamBytes(n));
+void AppendZlibStream(std::vector<uint8_t>& out, ZlibSource& source, size_t n, int level) {
+  const size_t start = out.size();
   const unsigned flags = LevelFlag(level) << 6;
   const unsigned check = kHeaderCheckModulus - (kMethodDeflate32K * 256u + flags) % kHeaderCheckModulus;
   out.push_back(kMethodDeflate32K);
@@ -151,13 +171,22 @@ std::vector<uint8_t> ZlibCompress(const uint8_t* data, size_t n, int level) {
   TDeflater deflater;
   TDeflateBuffers buffers;
   TDeflateDecisions decisions;
-  BufferIO io(data, n, out);
+  SourceIO io(source, out);
   deflater.Deflate(io, buffers, level, decisions);
   if (decisions.CompressionMethod == TDeflateDecisions::kMethodStored) {
-    out.resize(2);
-    AppendStoredBlocks(out, data, n);
+    out.resize(start + 2);
+    AppendStoredBlocks(out, source, n);
   }
-  AppendBigEndian32(out, Adler32(1, data, n));
+  AppendBigEndian32(out, io.Adler());
+}
+
+std::vector<uint8_t> ZlibCompress(const uint8_t* data, size_t n, int level) {
+  // Room for the data stored whole, which coding rarely exceeds: the stream is not moved
+  // as it grows, and the pages it does not fill are never touched.
+  std::vector<uint8_t> out;
+  out.reserve(MaxZlibStreamBytes(n));
+  MemorySource source(data, n);
+  AppendZlibStream(out, source, n, level);
   return out;
 }
 
