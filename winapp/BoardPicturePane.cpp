@@ -44,17 +44,11 @@ TBoardPicturePane::TBoardPicturePane(HWND parent, HFONT font, std::function<void
   if (pictures_ == nullptr || status_ == nullptr || facts_ == nullptr)
     throw Exception("Cannot create the board's pictures.");
   for (HWND child : {pictures_, status_, facts_}) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  worker_ = std::make_unique<TBoardViewWorker>([this](TBoardViewResult result) {
-    {
-      const std::lock_guard<std::mutex> lock(arrivedMutex_);
-      arrived_ = std::move(result);
-    }
-    PostMessageW(pictures_, kViewArrived, 0, 0);
-  });
+  posted_ = std::make_unique<TPostedBoardView>(pictures_, kViewArrived);
 }
 
 TBoardPicturePane::~TBoardPicturePane() {
-  worker_.reset();  // stopped and joined first: nothing arrives for a pane being taken apart
+  posted_.reset();  // stopped and joined first: nothing arrives for a pane being taken apart
   large_.reset();
   if (IsWindow(pictures_)) SetWindowLongPtrW(pictures_, GWLP_USERDATA, 0);
 }
@@ -72,7 +66,7 @@ void TBoardPicturePane::Place(const RECT& at) {
 
 void TBoardPicturePane::Show(TBoardViewRequest request) {
   asked_ = request;
-  worker_->Ask(std::move(request));
+  posted_->Ask(std::move(request));
   drawing_ = true;
   SetText(status_, kDrawingNote);
 }
@@ -91,14 +85,10 @@ void TBoardPicturePane::Forget() {
 }
 
 void TBoardPicturePane::TakeArrived() {
-  std::optional<TBoardViewResult> result;
-  {
-    const std::lock_guard<std::mutex> lock(arrivedMutex_);
-    result.swap(arrived_);
-  }
-  if (!result || !worker_->IsNewest(result->ticket)) return;  // a newer request is on its way
+  std::optional<TBoardView> view = posted_->TakeNewest();
+  if (!view) return;  // a newer request is on its way
   drawing_ = false;
-  shown_ = std::move(result->view);
+  shown_ = std::move(*view);
   dibs_.clear();
   for (const TCaptionedPicture& p : shown_.pictures) dibs_.push_back(DibOf(p.picture));
   SetWindowTextW(status_, L"");

@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "core/PictureArrangement.h"
 #include "winapp/LargePictureView.h"
 #include "winapp/PictureDib.h"
+#include "winapp/PostedBoardView.h"
 
 namespace winapp {
 
@@ -65,9 +65,7 @@ class TBoardPicturePane {
   std::vector<TDib> dibs_;  // of shown_'s pictures
   std::unique_ptr<TLargePictureView> large_;
   bool drawing_ = false;
-  std::mutex arrivedMutex_;
-  std::optional<TBoardViewResult> arrived_;  // left by the worker, taken by TakeArrived
-  std::unique_ptr<TBoardViewWorker> worker_;  // last: it delivers into everything above
+  std::unique_ptr<TPostedBoardView> posted_;  // last: it delivers into everything above
 };
 
 }  // namespace winapp

@@ -29,17 +29,11 @@ TLargePictureView::TLargePictureView(HWND owner, HFONT font) : owner_(owner), fo
   view_ = CreateWindowExW(0, kViewClass, Widen(kLargeViewTitle).c_str(), WS_POPUP, 0, 0, 0, 0, owner, nullptr,
                           instance, this);
   if (view_ == nullptr) throw Exception("Cannot create the large view of the board's pictures.");
-  worker_ = std::make_unique<TBoardViewWorker>([this](TBoardViewResult result) {
-    {
-      const std::lock_guard<std::mutex> lock(arrivedMutex_);
-      arrived_ = std::move(result);
-    }
-    PostMessageW(view_, kViewArrived, 0, 0);
-  });
+  posted_ = std::make_unique<TPostedBoardView>(view_, kViewArrived);
 }
 
 TLargePictureView::~TLargePictureView() {
-  worker_.reset();  // stopped and joined first: nothing arrives for a view being taken apart
+  posted_.reset();  // stopped and joined first: nothing arrives for a view being taken apart
   if (IsWindow(view_)) {
     SetWindowLongPtrW(view_, GWLP_USERDATA, 0);
     DestroyWindow(view_);
@@ -52,7 +46,7 @@ void TLargePictureView::Open(const TBoardViewRequest& shown, int index) {
   dib_ = TDib{};
   index_ = index;
   drawing_ = true;
-  worker_->Ask(LargeViewRequest(shown, {0, 0, work.width, work.height}, kCaptionHeight));
+  posted_->Ask(LargeViewRequest(shown, {0, 0, work.width, work.height}, kCaptionHeight));
   SetWindowPos(view_, HWND_TOP, work.left, work.top, work.width, work.height, SWP_SHOWWINDOW);
   SetForegroundWindow(view_);
   SetFocus(view_);
@@ -68,14 +62,10 @@ void TLargePictureView::Close() {
 }
 
 void TLargePictureView::TakeArrived() {
-  std::optional<TBoardViewResult> result;
-  {
-    const std::lock_guard<std::mutex> lock(arrivedMutex_);
-    result.swap(arrived_);
-  }
-  if (!result || !worker_->IsNewest(result->ticket)) return;  // a newer request is on its way
+  std::optional<TBoardView> view = posted_->TakeNewest();
+  if (!view) return;  // a newer request is on its way
   drawing_ = false;
-  shown_ = std::move(result->view);
+  shown_ = std::move(*view);
   index_ = shown_.pictures.empty() ? 0 : std::min(index_, static_cast<int>(shown_.pictures.size()) - 1);
   Step(0);
 }

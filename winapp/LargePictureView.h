@@ -7,11 +7,11 @@
 #include "platform/win32/WinApi.h"
 
 #include <memory>
-#include <mutex>
 #include <optional>
 
 #include "core/BoardViewWorker.h"
 #include "winapp/PictureDib.h"
+#include "winapp/PostedBoardView.h"
 
 namespace winapp {
 
@@ -48,9 +48,7 @@ class TLargePictureView {
   TDib dib_;  // of the picture shown
   int index_ = 0;
   bool drawing_ = false;
-  std::mutex arrivedMutex_;
-  std::optional<TBoardViewResult> arrived_;  // left by the worker, taken by TakeArrived
-  std::unique_ptr<TBoardViewWorker> worker_;  // last: it delivers into everything above
+  std::unique_ptr<TPostedBoardView> posted_;  // last: it delivers into everything above
 };
 
 }  // namespace winapp
