@@ -380,6 +380,12 @@ TEST(GerbvDiffers, FilesGerbvGetsWrongWhole) {
        ";LEADER: 12\n;HEADER:\n;CODE  : ASCII\n;FILE  : a.drl\n;T01 Holesize 1. = 40.000000 Tolerance = "
        "+0.0/-0.0 PLATED MILS Quantity = 2\nT01\nX002500Y002500\nX010000Y002500\nM30\n",
        {0.25, 0.25}, Gerbv::DrawsNothing},
+      {"INCH,LZ keeps the leading zeros and may leave trailing ones out, so in the format the file "
+       "states (;FILE_FORMAT=2:3, as Protel and Altium write it) X0152 is 1.52 inch and Y00455 0.455; "
+       "gerbv reads such numbers from the right, 0.152 inch, and so puts the holes of gerbv's own "
+       "protel-pnp example beside their pads.",
+       "t.drl", "M48\n;FILE_FORMAT=2:3\nINCH,LZ\nT1C0.020\n%\nT01\nX0152Y00455\nX03035Y0166\nM30\n",
+       {1.52, 0.455}, Gerbv::OtherFrame},
       {"In single-quadrant mode (G74) the arc's offsets carry no sign, and some writers sign them "
        "anyway: the centre is still the one within a quarter turn, here (0.5, 0.5). gerbv takes the "
        "signs for directions and draws the arcs elsewhere, outside the file's extent.",
