@@ -149,10 +149,10 @@ GERBER = {
                    "%TD.Foo*%G04 #@! TA.AperFunction,Conductor*M02*\n",
     "mm_mixed_units": mm("%ADD10C,1.5*%%ADD11O,3X1.5*%D10*X5000000Y5000000D03*D11*X15000000Y15000000D03*"
                          "D10*G01*X2000000Y20000000D02*X20000000Y20000000D01*"),
-    # The format's own examples, as its specification walks through them.
-    "spec_two_boxes": "%FSLAX26Y26*%%MOMM*%%ADD10C,0.010*%D10*X0Y0D02*G01*X5000000Y0D01*Y5000000D01*X0D01*Y0D01*"
+    # Ucamco's worked examples of the format, which every reader should draw alike.
+    "ucamco_two_boxes": "%FSLAX26Y26*%%MOMM*%%ADD10C,0.010*%D10*X0Y0D02*G01*X5000000Y0D01*Y5000000D01*X0D01*Y0D01*"
                       "X6000000D02*X11000000D01*Y5000000D01*X6000000D01*Y0D01*M02*\n",
-    "spec_polarities_apertures": "G04 Ucamco ex. 2: Shapes*\n%FSLAX26Y26*%\n%MOMM*%\n%TF.FileFunction,Other,Sample*%\n"
+    "ucamco_polarities_apertures": "G04 Ucamco ex. 2: Shapes*\n%FSLAX26Y26*%\n%MOMM*%\n%TF.FileFunction,Other,Sample*%\n"
         "%AMTHERMAL80*\n7,0,0,0.800,0.550,0.125,45*%\n%ADD10C,0.1*%\n%ADD11C,0.6*%\n%ADD12R,0.6X0.6*%\n"
         "%ADD13R,0.4X1.00*%\n%ADD14R,1.00X0.4*%\n%ADD15O,0.4X01.00*%\n%ADD16P,1.00X3*%\n%ADD19THERMAL80*%\n"
         "D10*\nX0Y2500000D02*\nG01*\nX0Y0D01*\nX2500000Y0D01*\nX10000000Y10000000D02*\nX15000000D01*\n"
@@ -165,13 +165,13 @@ GERBER = {
         "X30000000D01*\nG02*\nX30000000Y25000000I0J-3750000D01*\nG01*\nX10000000D01*\nG37*\n%LPD*%\nD10*\n"
         "X15000000Y28750000D02*\nX20000000D01*\nD11*\nX15000000Y28750000D03*\nX20000000D03*\nD19*\n"
         "X28750000Y28750000D03*\nM02*\n",
-    "spec_macro_arithmetic": inch("%AMDONUTCAL*1,1,$1,$2,$3*$4=$1x0.75*1,0,$4,$2,$3*%%AMDONUTVAR*1,1,$1,$2,$3*"
+    "ucamco_macro_arithmetic": inch("%AMDONUTCAL*1,1,$1,$2,$3*$4=$1x0.75*1,0,$4,$2,$3*%%AMDONUTVAR*1,1,$1,$2,$3*"
                                   "1,0,$4,$2,$3*%%AMTRIANGLE_30*4,1,3,0.1,-0.1,0.1,0.1,0.2,0.1,0.1,-0.1,30*%"
                                   "%ADD33DONUTCAL,0.3X0X0*%%ADD34DONUTVAR,0.2X0X0X0.08*%%ADD35TRIANGLE_30*%"
                                   "D33*X2500Y2500D03*D34*X7500Y2500D03*D35*X5000Y7000D03*"),
-    "spec_contour_d02": inch("G36*X1000Y1000D02*G01*X4000Y1000D01*X4000Y4000D01*X1000Y4000D01*X1000Y1000D01*"
+    "ucamco_contour_d02": inch("G36*X1000Y1000D02*G01*X4000Y1000D01*X4000Y4000D01*X1000Y4000D01*X1000Y1000D01*"
                              "X4000Y4000D02*X8000Y4000D01*X8000Y8000D01*X4000Y8000D01*X4000Y4000D01*G37*"),
-    "spec_nested_blocks": inch("%ADD10C,0.05*%%ADD11R,0.05X0.1*%%ABD100*%D10*X0Y0D03*%LPC*%%ADD12C,0.02*%D12*"
+    "ucamco_nested_blocks": inch("%ADD10C,0.05*%%ADD11R,0.05X0.1*%%ABD100*%D10*X0Y0D03*%LPC*%%ADD12C,0.02*%D12*"
                                "X0Y0D03*%LPD*%%AB*%%ABD101*%D100*X0Y0D03*X1000Y0D03*D11*X500Y1000D03*%AB*%"
                                "%ABD102*%D101*X0Y0D03*X0Y2000D03*%AB*%D102*X2000Y2000D03*%SRX2Y1I0.4J0*%D102*"
                                "X3000Y5000D03*%SR*%"),
